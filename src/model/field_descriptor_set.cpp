@@ -10,7 +10,7 @@ void FieldDescriptorSet::define(SecRule secRule)
     rows_.clear();
     current_ = 0;
     atEnd_ = true;
-    changed();
+    changed(true);
 }
 
 void FieldDescriptorSet::empty()
@@ -18,14 +18,14 @@ void FieldDescriptorSet::empty()
     rows_.clear();
     current_ = 0;
     atEnd_ = true;
-    changed();
+    changed(true);
 }
 
 void FieldDescriptorSet::first()
 {
     current_ = 0;
     atEnd_ = rows_.empty();
-    changed();
+    changed(false);
 }
 
 void FieldDescriptorSet::next()
@@ -34,7 +34,7 @@ void FieldDescriptorSet::next()
         ++current_;
     else
         atEnd_ = true;
-    changed();
+    changed(false);
 }
 
 void FieldDescriptorSet::insertAndPost(const FieldDescriptor& row)
@@ -43,7 +43,7 @@ void FieldDescriptorSet::insertAndPost(const FieldDescriptor& row)
         checkRequired(row, column);
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(rows_.empty() ? 0 : current_), row);
     atEnd_ = false;
-    changed();
+    changed(true);
 }
 
 void FieldDescriptorSet::editAndPost(Column column, std::string_view text)
@@ -54,7 +54,7 @@ void FieldDescriptorSet::editAndPost(Column column, std::string_view text)
     edited.set(column, text);
     checkRequired(edited, column);
     rows_[current_] = std::move(edited);
-    changed();
+    changed(true);
 }
 
 void FieldDescriptorSet::remove()
@@ -65,7 +65,7 @@ void FieldDescriptorSet::remove()
     if (current_ >= rows_.size() && current_ > 0)
         current_ = rows_.size() - 1;
     atEnd_ = rows_.empty();
-    changed();
+    changed(true);
 }
 
 void FieldDescriptorSet::checkRequired(const FieldDescriptor& row, Column column) const
@@ -101,13 +101,13 @@ void FieldDescriptorSet::setCurrentIndex(std::size_t index)
         return;
     current_ = index;
     atEnd_ = false;
-    changed();
+    changed(false);
 }
 
-void FieldDescriptorSet::changed()
+void FieldDescriptorSet::changed(bool rowsChanged)
 {
     if (listener_)
-        listener_();
+        listener_(rowsChanged);
 }
 
 void CopyDescriptor(const DescriptorSource& source, FieldDescriptorSet& target)

@@ -46,19 +46,20 @@ public:
     void setCurrentIndex(std::size_t index);
     const FieldDescriptor& rowAt(std::size_t index) const { return rows_.at(index); }
 
-    // Called after every change of rows or of the current row, for the grids.
-    void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Called after every change, for the grids: rowsChanged is false when only the
+    // current row moved.
+    void setChangeListener(std::function<void(bool rowsChanged)> listener) { listener_ = std::move(listener); }
 
 private:
     const FieldDescriptor& currentRow() const;
     void checkRequired(const FieldDescriptor& row, Column column) const;
-    void changed();
+    void changed(bool rowsChanged);
 
     std::vector<FieldDescriptor> rows_;
     std::size_t current_ = 0;
     bool atEnd_ = true;
     SecRule secRule_ = SecRule::Required;
-    std::function<void()> listener_;
+    std::function<void(bool rowsChanged)> listener_;
 };
 
 // Copies the current descriptor of a query or a set, all thirteen columns as text,

@@ -1,0 +1,137 @@
+#include "app/tstep1f.h"
+
+#include "app/data_module_x.h"
+#include "app/taboutf.h"
+#include "app/window_style.h"
+#include "core/messages.h"
+#include "settings/settings_key.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <exception>
+
+namespace zarira {
+
+TSTEP1F::TSTEP1F(TDataModuleX& dataModule, settings::RegistryStore& registry, Messages& messages,
+                 QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      dataModule_(dataModule),
+      registry_(registry),
+      messages_(messages)
+{
+    buildControls();
+    formCreate();
+}
+
+void TSTEP1F::buildControls()
+{
+    setWindowTitle(QStringLiteral("Rurar Uri Zarira 程式產生器"));
+    setFont(designFont(8));
+    // 372 x 291 overall as designed; this is its client area under a standard frame.
+    setFixedSize(364, 257);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("輸出選項"), this);
+    RadioGroup1->setGeometry(16, 16, 329, 89);
+    singleWebForm = new QRadioButton(QStringLiteral("Single Web Form"), RadioGroup1);
+    singleWebForm->setGeometry(8, 24, 313, 22);
+    singleWebForm->setChecked(true);
+    masterDetailWebForm = new QRadioButton(QStringLiteral("Master Detail Web Form"), RadioGroup1);
+    masterDetailWebForm->setGeometry(8, 54, 313, 22);
+    RadioGroup1->setEnabled(false);
+
+    Label1 = new QLabel(QStringLiteral("語言"), this);
+    Label1->move(58, 120);
+    Label1->adjustSize();
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setGeometry(88, 118, 257, 21);
+    ComboBox1->addItems({QStringLiteral("C#"), QStringLiteral("VB")});
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setEnabled(false);
+
+    Label2 = new QLabel(QStringLiteral("Web Form Name"), this);
+    Label2->move(3, 149);
+    Label2->adjustSize();
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(88, 144, 257, 21);
+
+    auto button = [this](const QString& caption, int left, int top) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(left, top, 75, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button3 = button(QStringLiteral("版權宣告"), 7, 186);
+    Button4 = button(QStringLiteral("機碼註冊"), 87, 186);
+    Button5 = button(QStringLiteral("資料字典"), 7, 218);
+    Button6 = button(QStringLiteral("資料建立"), 87, 218);
+    Button1 = button(QStringLiteral("下一步"), 192, 216);
+    Button2 = button(QStringLiteral("取消"), 272, 216);
+
+    connect(Button2, &QPushButton::clicked, this, &TSTEP1F::button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TSTEP1F::button3Click);
+}
+
+void TSTEP1F::formCreate()
+{
+    bool failed = false;
+    settings::SettingsKey key(registry_);
+    if (!key.open()) {
+        messages_.show("Connect String Not Found Register Key Error");
+        failed = true;
+    } else {
+        try {
+            // Only checked: the wizard's own connection does not use the connect string.
+            key.readText("ConnectStr");
+        } catch (const std::exception&) {
+            messages_.show("Connect String Not Found ConnectStr Error");
+            failed = true;
+        }
+    }
+    key.close();
+
+    if (!failed) {
+        try {
+            dataModule_.ADOConnect.setConnectionString("FILE NAME=ADOCONN.UDL");
+            dataModule_.ADOConnect.open();
+        } catch (const std::exception& error) {
+            // The message box keeps its fixed text; the reason goes to the log for whoever has to fix it.
+            std::fprintf(stderr, "zarira: Connect Error: %s\n", error.what());
+            messages_.show("Connect Error");
+            failed = true;
+        }
+    }
+
+    if (failed)
+        startupFailed_ = true;
+    else
+        MasterDT.define();
+}
+
+void TSTEP1F::button2Click()
+{
+    close();
+}
+
+void TSTEP1F::button3Click()
+{
+    TAboutF about(this);
+    about.exec();
+}
+
+void TSTEP1F::keyPressEvent(QKeyEvent* event)
+{
+    // The main window is not a dialog to dismiss: Escape does not end the program.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace zarira
