@@ -228,6 +228,13 @@ std::u16string toUtf16(std::string_view text)
     return out;
 }
 
+std::size_t characterWidth(std::string_view text, std::size_t position)
+{
+    bool pair = position + 1 < text.size() && isLeadByte(static_cast<unsigned char>(text[position])) &&
+                isTrailByte(static_cast<unsigned char>(text[position + 1]));
+    return pair ? 2 : 1;
+}
+
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)
@@ -236,9 +243,7 @@ std::string_view cutToBytes(std::string_view text, std::size_t maxBytes)
     // only a forward walk knows where the characters begin.
     size_t end = 0;
     while (end < maxBytes) {
-        bool pair = end + 1 < text.size() && isLeadByte(static_cast<unsigned char>(text[end])) &&
-                    isTrailByte(static_cast<unsigned char>(text[end + 1]));
-        size_t width = pair ? 2 : 1;
+        size_t width = characterWidth(text, end);
         if (end + width > maxBytes)
             break;
         end += width;

@@ -18,6 +18,10 @@ std::u16string toUtf16(std::string_view text);
 // True for a byte that starts a two-byte character.
 bool isLeadByte(unsigned char byte);
 
+// Bytes taken by the character that starts at text[position]: 2 for a lead byte
+// followed by a possible second byte, otherwise 1.
+std::size_t characterWidth(std::string_view text, std::size_t position);
+
 // The longest prefix of at most maxBytes bytes that ends on a character boundary:
 // a two-byte character that does not fit whole is dropped.
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes);
