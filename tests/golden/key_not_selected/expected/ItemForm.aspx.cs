@@ -1,0 +1,529 @@
+//  歡迎使用Rurar Uri Zarira程式產生器
+//  系統統需求Visual Studio 2005
+//            Visual Studio 2008 增益集整合
+//            Express 2005 C#
+//            Express 2008 C# 獨立執行
+//  程式產生後可立即掛載，無任何第三方控件及公用程式
+//  本系統只支援SQL SERVER
+//  SQL SERVER提供支援型態 VARCHAR、INT、DECIMAL
+using System;
+using System.Data;
+using System.Configuration;
+using System.Web;
+using System.Web.Security;
+using System.Web.UI;
+using System.Web.UI.WebControls;
+using System.Web.UI.WebControls.WebParts;
+using System.Web.UI.HtmlControls;
+using System.Collections.Generic;
+using System.ComponentModel;
+using System.Data.Sql;
+using System.Data.SqlClient;
+
+public partial class ItemForm : System.Web.UI.Page
+{
+   //以下全為系統產生，請勿任意修改
+   //以下這些指令在必要時可置換成Web Service或者AP Server取得資料
+   //定義SQL參數
+   private string spREGION="@REGION";
+   private string spITEM_NO="@ITEM_NO";
+   private string spITEM_NAME="@ITEM_NAME";
+   private string spPRICE="@PRICE";
+
+   //First Record SQL,第一筆SQL指令
+   private string sFirstRecSQL="SELECT * FROM ITEM WHERE ITEM_NO=(SELECT MIN(ITEM_NO) FROM ITEM)";
+
+   //Prev Record SQL,上一筆SQL指令
+   private string sPrevRecSQL="SELECT * FROM ITEM WHERE ITEM_NO=(SELECT MAX(ITEM_NO) FROM ITEM WHERE ITEM_NO<@ITEM_NO)";
+
+   //Next Record SQL,下一筆SQL指令
+   private string sNextRecSQL="SELECT * FROM ITEM WHERE ITEM_NO=(SELECT MIN(ITEM_NO) FROM ITEM WHERE ITEM_NO>@ITEM_NO)";
+
+   //Last Record SQL,最後一筆SQL指令
+   private string sLastRecSQL="SELECT * FROM ITEM WHERE ITEM_NO=(SELECT MAX(ITEM_NO) FROM ITEM)";
+
+   //Now Record SQL,目前單筆SQL指令
+   private string sNowRecSQL="SELECT * FROM ITEM WHERE ITEM_NO=@ITEM_NO";
+
+   //Insert SQL,新增SQL指令
+   private string sInsertSQL="INSERT ITEM ("
+                            +"REGION"
+                            +",ITEM_NAME"
+                            +",PRICE"
+                            +") VALUES ("
+                            +"@REGION"
+                            +",@ITEM_NAME"
+                            +",@PRICE"
+                            +")";
+
+   //UpDate SQL,修改SQL指令
+   private string sUpdateSQL="UPDATE ITEM SET "
+                            +"REGION=@REGION"
+                            +",ITEM_NAME=@ITEM_NAME"
+                            +",PRICE=@PRICE"
+                            +" WHERE ITEM_NO=@ITEM_NO";
+
+
+   //Delete SQL,刪除SQL指令
+   private string sDeleteSQL="DELETE FROM ITEM WHERE ITEM_NO=@ITEM_NO";
+
+   //以上這些指令在必要時可置換成Web Service或者AP Server取得資料
+   //儲存至Session的Table,Session命名為tbMaster+Web Form Name
+   private DataTable tbMaster;
+   //可以利用Web.Config取得SQL Connect String,目前使用預設的Connect String
+   private string ctstr="Data Source=localhost;Initial Catalog=TESTDB;Integrated Security=True";
+
+   //控制資料指標程序
+   private void MOVE_DAT(int nS)
+   {
+      string csql;
+      string sITEM_NO;
+      DataRow row;
+      //以下這些取得資料方式,可置換成Web Service或者AP Server取得資料
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      csql="";
+      sITEM_NO="";
+      //Session Name不存在，表示第一次進入程式，採用系統預定值
+      if (Session["tbMasterItemForm"] == null)
+      {
+          nS = 0;
+          sITEM_NO="";
+      }
+      else
+      {
+          //取得使用Table
+          tbMaster = (DataTable)Session["tbMasterItemForm"];
+          //如果沒有任何資料，採用系統預定值,如果有資料，抓取Primary Key的資料
+          if (tbMaster.Rows.Count==0)
+          {
+            nS=0;
+            sITEM_NO="";
+          }
+          else
+          {
+            row=tbMaster.Rows[0];
+            sITEM_NO=row["ITEM_NO"].ToString();
+          }
+      }
+      SqlParameter parm = new SqlParameter(spITEM_NO,SqlDbType.Int);
+      //依照0第一筆,-1上一筆,1下一筆,99最後一筆抓取系統預定SQL，並填SQL PARAMETER
+      if (nS==0)  { csql=sFirstRecSQL; }
+      if (nS==-1)
+      {
+        csql=sPrevRecSQL;
+        parm.Value=edITEM_NO1.Text;
+      }
+      if (nS==1)
+      {
+        csql=sNextRecSQL;
+        parm.Value=edITEM_NO1.Text;
+      }
+      if (nS==99) { csql=sLastRecSQL; }
+      adapter.SelectCommand = new SqlCommand(csql, ct);
+      if ((nS==1) | (nS==-1))
+      { adapter.SelectCommand.Parameters.Add(parm); }
+      adapter.Fill(RetDataSet, "tbMaster");
+      tbMaster = RetDataSet.Tables[0];
+      if ((nS == -1) && (tbMaster.Rows.Count == 0))
+      {
+        Response.Write("<script language='javascript'>alert('First Record')</script>");
+        csql=sFirstRecSQL;
+        adapter.SelectCommand = new SqlCommand(csql, ct);
+        adapter.Fill(RetDataSet, "tbMaster");
+        tbMaster = RetDataSet.Tables[0];
+      }
+      if ((nS==1) && (tbMaster.Rows.Count==0))
+      {
+        Response.Write("<script language='javascript'>alert('Last Record')</script>");
+        csql=sLastRecSQL;
+        adapter.SelectCommand = new SqlCommand(csql, ct);
+        adapter.Fill(RetDataSet, "tbMaster");
+        tbMaster = RetDataSet.Tables[0];
+      }
+      if (Session["tbMasterItemForm"] == null)
+      {
+        Session.Add("tbMasterItemForm",tbMaster);
+        Session.Add("addItemForm","F");
+        Session.Add("edtItemForm","F");
+        Session.Add("qryItemForm","F");
+      }
+      Session["tbMasterItemForm"]=tbMaster;
+      DODISPEDIT();
+   }
+
+   //控制EDIT元件顯示程序
+   private void DODISPEDIT()
+   {
+     DataRow row;
+     tbMaster = (DataTable)Session["tbMasterItemForm"];
+     if (Session["addItemForm"].ToString()=="T")
+     {
+       edREGION1.Text="";
+       edITEM_NAME1.Text="";
+       edPRICE1.Text="";
+     }
+     else
+     {
+       if (tbMaster.Rows.Count == 0)
+       {
+         edREGION1.Text="";
+         edITEM_NAME1.Text="";
+         edPRICE1.Text="";
+       }
+       else
+       {
+         row = tbMaster.Rows[0];
+         edREGION1.Text=row["REGION"].ToString();
+         edITEM_NAME1.Text=row["ITEM_NAME"].ToString();
+         edPRICE1.Text=row["PRICE"].ToString();
+       }
+     }
+   }
+
+   //控制EDIT元件編輯程序
+   private void DOCTRLEDIT(bool lDISP)
+   {
+     edREGION1.Enabled=lDISP;
+     edITEM_NAME1.Enabled=lDISP;
+     edPRICE1.Enabled=lDISP;
+     if (lDISP)
+     {
+     if (Session["addItemForm"].ToString()=="T")
+      {
+          edITEM_NO1.Enabled=true;
+      }
+      else
+      {
+          edITEM_NO1.Enabled=false;
+      }
+     }
+   }
+
+   protected void Page_Load(object sender, EventArgs e)
+   {
+     //避免系統權限遭破壞，請在此檢查登錄權限
+     //刪除時，引用的JSP
+     Button7.Attributes.Add("onclick","return window.confirm('Delete Record Are you sure?');");
+     if (Session["tbMasterItemForm"] == null)
+     {
+        MOVE_DAT(0);
+        DOCTRLEDIT(false);
+     }
+     if (!Page.IsPostBack)
+     {
+         DODISPEDIT();
+     }
+   }
+
+   //第一筆資料處理程序
+   protected void Button1_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(0);
+     }
+   }
+
+   //上一筆資料處理程序
+   protected void Button2_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(-1);
+     }
+   }
+
+   //下一筆資料處理程序
+   protected void Button3_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(1);
+     }
+   }
+
+   //最後一筆資料處理程序
+   protected void Button4_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(99);
+     }
+   }
+
+   //新增一筆資料處理程序
+   protected void Button5_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Session["addItemForm"]="T";
+        Session["edtItemForm"]="T";
+        DOCTRLEDIT(true);
+        DODISPEDIT();
+     }
+   }
+
+   //修改資料處理程序
+   protected void Button6_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Session["addItemForm"]="F";
+        Session["edtItemForm"]="T";
+        Session["qryItemForm"]="T";
+        DOCTRLEDIT(true);
+        DODISPEDIT();
+     }
+   }
+
+   //刪除資料處理程序
+   protected void Button7_Click(object sender, EventArgs e)
+   {
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      string sPkey;
+      string csql=sDeleteSQL;
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+      SqlParameter parm = new SqlParameter(spITEM_NO,SqlDbType.Int);
+      parm.Value=edITEM_NO1.Text;
+      SqlParameter parm1 = new SqlParameter(spITEM_NO,SqlDbType.Int);
+      parm1.Value=edITEM_NO1.Text;
+      sPkey=edITEM_NO1.Text;
+      if ((Session["edtItemForm"].ToString()=="F") && (Session["qryItemForm"].ToString()=="F"))
+      {
+       adapter.SelectCommand = new SqlCommand(csql,ct);
+       adapter.SelectCommand.Parameters.Add(parm);
+       adapter.Fill(RetDataSet, "tbMaster");
+       csql=sNextRecSQL;
+       SqlDataAdapter adapter1=new SqlDataAdapter();
+       adapter1.SelectCommand=new SqlCommand(csql,ct);
+       adapter1.SelectCommand.Parameters.Add(parm1);
+       adapter1.Fill(RetDataSet,"tbMaster");
+       tbMaster = RetDataSet.Tables[0];
+       if (tbMaster.Rows.Count==0)
+       {
+         csql=sLastRecSQL;
+         adapter.SelectCommand=new SqlCommand(csql,ct);
+         adapter.Fill(RetDataSet,"tbMaster");
+         tbMaster = RetDataSet.Tables[0];
+       }
+       Session["tbMasterItemForm"]=tbMaster;
+       DODISPEDIT();
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+   }
+
+   //儲存資料處理程序
+   protected void Button8_Click(object sender, EventArgs e)
+   {
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      DataRow row;
+      SqlParameter parm01 = new SqlParameter(spITEM_NO,SqlDbType.Int);
+      bool lCONT=false;
+      string csql="";
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+     if (Session["edtItemForm"].ToString()=="F")
+     {
+        //查詢中，自動組合SQL語法，可自行修改
+        if (Session["qryItemForm"].ToString()=="T")
+        {
+          csql="SELECT TOP 1 * FROM ITEM WHERE 1=1";
+          adapter.SelectCommand = new SqlCommand(csql,ct);
+          if (edREGION1.Text!="")
+          {
+            SqlParameter qparm1=new SqlParameter("@1",SqlDbType.NVarChar);
+            qparm1.Value="%"+edREGION1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND REGION LIKE @1";
+            adapter.SelectCommand.Parameters.Add(qparm1);
+          }
+          if (edITEM_NAME1.Text!="")
+          {
+            SqlParameter qparm2=new SqlParameter("@2",SqlDbType.NVarChar);
+            qparm2.Value="%"+edITEM_NAME1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND ITEM_NAME LIKE @2";
+            adapter.SelectCommand.Parameters.Add(qparm2);
+          }
+          if (edPRICE1.Text!="")
+          {
+            SqlParameter qparm3=new SqlParameter("@3",SqlDbType.NVarChar);
+            qparm3.Value="%"+edPRICE1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND PRICE LIKE @3";
+            adapter.SelectCommand.Parameters.Add(qparm3);
+          }
+          adapter.Fill(RetDataSet, "tbMaster");
+          if (RetDataSet.Tables[0].Rows.Count==0)
+          {
+            Response.Write("<script language='javascript'>alert('Data Not Find')</script>");
+            tbMaster = (DataTable)Session["tbMasterItemForm"];
+            if (tbMaster.Rows.Count==0)
+            {
+              Session["qryItemForm"]="F";
+              DOCTRLEDIT(false);
+              DODISPEDIT();
+              return;
+            }
+            row = tbMaster.Rows[0];
+            edITEM_NO1.Text=row["ITEM_NO"].ToString();
+          }
+          else
+          {
+            row = RetDataSet.Tables[0].Rows[0];
+            edITEM_NO1.Text=row["ITEM_NO"].ToString();
+          }
+          parm01.Value=edITEM_NO1.Text;
+          lCONT = true;
+        }
+        else
+        {
+          Response.Write("<script language='javascript'>alert('Data Not Editing')</script>");
+        }
+     }
+     else
+     {
+        if (Session["addItemForm"].ToString()=="T")
+        {
+           csql=sInsertSQL;
+        }
+        else
+        {
+           csql=sUpdateSQL;
+        }
+        //在此做最後新增修改檢查，如果檢查不符合，請將lCONT設為false
+        //Master Table Last Check
+        SqlParameter parm1=new SqlParameter(spREGION,SqlDbType.VarChar,10);
+        parm1.Value=edREGION1.Text;
+        SqlParameter parm2=new SqlParameter(spITEM_NAME,SqlDbType.VarChar,30);
+        parm2.Value=edITEM_NAME1.Text;
+        SqlParameter parm3=new SqlParameter(spPRICE,SqlDbType.Decimal);
+        parm3.Value=edPRICE1.Text;
+        parm01.Value=edITEM_NO1.Text;
+        adapter.SelectCommand = new SqlCommand(csql,ct);
+        adapter.SelectCommand.Parameters.Add(parm1);
+        adapter.SelectCommand.Parameters.Add(parm2);
+        adapter.SelectCommand.Parameters.Add(parm3);
+        try
+        {
+          adapter.Fill(RetDataSet, "tbMaster");
+          lCONT=true;
+        }
+        catch
+        {
+          Response.Write("<script language='javascript'>alert('SQL Server Error')</script>");
+        }
+     }
+     if (lCONT)
+     {
+       csql=sNowRecSQL;
+       SqlDataAdapter adapter1=new SqlDataAdapter();
+       adapter1.SelectCommand=new SqlCommand(csql,ct);
+       adapter1.SelectCommand.Parameters.Add(parm01);
+       adapter1.Fill(RetDataSet, "tbMaster");
+       tbMaster = RetDataSet.Tables[0];
+       Session["addItemForm"]="F";
+       Session["edtItemForm"]="F";
+       Session["qryItemForm"]="F";
+       Session["tbMasterItemForm"]=tbMaster;
+       DOCTRLEDIT(false);
+       DODISPEDIT();
+     }
+   }
+
+   //放棄資料處理程序
+   protected void Button9_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="F") && (Session["qryItemForm"].ToString()=="F"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Not Editing')</script>");
+     }
+     else
+     {
+        Session["addItemForm"]="F";
+        Session["edtItemForm"]="F";
+        Session["qryItemForm"]="F";
+        DOCTRLEDIT(false);
+        DODISPEDIT();
+     }
+   }
+
+   //查詢資料處理程序
+   protected void Button10_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+       edREGION1.Enabled=true;
+       edREGION1.Text="";
+       edITEM_NAME1.Enabled=true;
+       edITEM_NAME1.Text="";
+       edPRICE1.Enabled=true;
+       edPRICE1.Text="";
+       Session["qryItemForm"]="T";
+     }
+   }
+
+   //列印資料處理程序
+   protected void Button11_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>alert('Print Not Support')</script>");
+     }
+   }
+
+   //離開資料處理程序
+   protected void Button12_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtItemForm"].ToString()=="T") | (Session["qryItemForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>close()</script>");
+        Session.Remove("tbMasterItemForm");
+        Session.Remove("addItemForm");
+        Session.Remove("edtItemForm");
+        MOVE_DAT(0);
+     }
+   }
+}

@@ -1,0 +1,528 @@
+//  歡迎使用Rurar Uri Zarira程式產生器
+//  系統統需求Visual Studio 2005
+//            Visual Studio 2008 增益集整合
+//            Express 2005 C#
+//            Express 2008 C# 獨立執行
+//  程式產生後可立即掛載，無任何第三方控件及公用程式
+//  本系統只支援SQL SERVER
+//  SQL SERVER提供支援型態 VARCHAR、INT、DECIMAL
+using System;
+using System.Data;
+using System.Configuration;
+using System.Web;
+using System.Web.Security;
+using System.Web.UI;
+using System.Web.UI.WebControls;
+using System.Web.UI.WebControls.WebParts;
+using System.Web.UI.HtmlControls;
+using System.Collections.Generic;
+using System.ComponentModel;
+using System.Data.Sql;
+using System.Data.SqlClient;
+
+public partial class NoteForm : System.Web.UI.Page
+{
+   //以下全為系統產生，請勿任意修改
+   //以下這些指令在必要時可置換成Web Service或者AP Server取得資料
+   //定義SQL參數
+   private string spNOTE_ID="@NOTE_ID";
+   private string spTITLE="@TITLE";
+   private string spBODY="@BODY";
+
+   //First Record SQL,第一筆SQL指令
+   private string sFirstRecSQL="SELECT * FROM NOTE WHERE NOTE_ID=(SELECT MIN(NOTE_ID) FROM NOTE)";
+
+   //Prev Record SQL,上一筆SQL指令
+   private string sPrevRecSQL="SELECT * FROM NOTE WHERE NOTE_ID=(SELECT MAX(NOTE_ID) FROM NOTE WHERE NOTE_ID<@NOTE_ID)";
+
+   //Next Record SQL,下一筆SQL指令
+   private string sNextRecSQL="SELECT * FROM NOTE WHERE NOTE_ID=(SELECT MIN(NOTE_ID) FROM NOTE WHERE NOTE_ID>@NOTE_ID)";
+
+   //Last Record SQL,最後一筆SQL指令
+   private string sLastRecSQL="SELECT * FROM NOTE WHERE NOTE_ID=(SELECT MAX(NOTE_ID) FROM NOTE)";
+
+   //Now Record SQL,目前單筆SQL指令
+   private string sNowRecSQL="SELECT * FROM NOTE WHERE NOTE_ID=@NOTE_ID";
+
+   //Insert SQL,新增SQL指令
+   private string sInsertSQL="INSERT NOTE ("
+                            +"NOTE_ID"
+                            +",TITLE"
+                            +",BODY"
+                            +") VALUES ("
+                            +"@NOTE_ID"
+                            +",@TITLE"
+                            +",@BODY"
+                            +")";
+
+   //UpDate SQL,修改SQL指令
+   private string sUpdateSQL="UPDATE NOTE SET "
+                            +"NOTE_ID=@NOTE_ID"
+                            +",TITLE=@TITLE"
+                            +",BODY=@BODY"
+                            +" WHERE NOTE_ID=@NOTE_ID";
+
+
+   //Delete SQL,刪除SQL指令
+   private string sDeleteSQL="DELETE FROM NOTE WHERE NOTE_ID=@NOTE_ID";
+
+   //以上這些指令在必要時可置換成Web Service或者AP Server取得資料
+   //儲存至Session的Table,Session命名為tbMaster+Web Form Name
+   private DataTable tbMaster;
+   //可以利用Web.Config取得SQL Connect String,目前使用預設的Connect String
+   private string ctstr="Data Source=localhost;Initial Catalog=TESTDB;Integrated Security=True";
+
+   //控制資料指標程序
+   private void MOVE_DAT(int nS)
+   {
+      string csql;
+      string sNOTE_ID;
+      DataRow row;
+      //以下這些取得資料方式,可置換成Web Service或者AP Server取得資料
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      csql="";
+      sNOTE_ID="";
+      //Session Name不存在，表示第一次進入程式，採用系統預定值
+      if (Session["tbMasterNoteForm"] == null)
+      {
+          nS = 0;
+          sNOTE_ID="";
+      }
+      else
+      {
+          //取得使用Table
+          tbMaster = (DataTable)Session["tbMasterNoteForm"];
+          //如果沒有任何資料，採用系統預定值,如果有資料，抓取Primary Key的資料
+          if (tbMaster.Rows.Count==0)
+          {
+            nS=0;
+            sNOTE_ID="";
+          }
+          else
+          {
+            row=tbMaster.Rows[0];
+            sNOTE_ID=row["NOTE_ID"].ToString();
+          }
+      }
+      SqlParameter parm = new SqlParameter(spNOTE_ID,SqlDbType.Int);
+      //依照0第一筆,-1上一筆,1下一筆,99最後一筆抓取系統預定SQL，並填SQL PARAMETER
+      if (nS==0)  { csql=sFirstRecSQL; }
+      if (nS==-1)
+      {
+        csql=sPrevRecSQL;
+        parm.Value=edNOTE_ID1.Text;
+      }
+      if (nS==1)
+      {
+        csql=sNextRecSQL;
+        parm.Value=edNOTE_ID1.Text;
+      }
+      if (nS==99) { csql=sLastRecSQL; }
+      adapter.SelectCommand = new SqlCommand(csql, ct);
+      if ((nS==1) | (nS==-1))
+      { adapter.SelectCommand.Parameters.Add(parm); }
+      adapter.Fill(RetDataSet, "tbMaster");
+      tbMaster = RetDataSet.Tables[0];
+      if ((nS == -1) && (tbMaster.Rows.Count == 0))
+      {
+        Response.Write("<script language='javascript'>alert('First Record')</script>");
+        csql=sFirstRecSQL;
+        adapter.SelectCommand = new SqlCommand(csql, ct);
+        adapter.Fill(RetDataSet, "tbMaster");
+        tbMaster = RetDataSet.Tables[0];
+      }
+      if ((nS==1) && (tbMaster.Rows.Count==0))
+      {
+        Response.Write("<script language='javascript'>alert('Last Record')</script>");
+        csql=sLastRecSQL;
+        adapter.SelectCommand = new SqlCommand(csql, ct);
+        adapter.Fill(RetDataSet, "tbMaster");
+        tbMaster = RetDataSet.Tables[0];
+      }
+      if (Session["tbMasterNoteForm"] == null)
+      {
+        Session.Add("tbMasterNoteForm",tbMaster);
+        Session.Add("addNoteForm","F");
+        Session.Add("edtNoteForm","F");
+        Session.Add("qryNoteForm","F");
+      }
+      Session["tbMasterNoteForm"]=tbMaster;
+      DODISPEDIT();
+   }
+
+   //控制EDIT元件顯示程序
+   private void DODISPEDIT()
+   {
+     DataRow row;
+     tbMaster = (DataTable)Session["tbMasterNoteForm"];
+     if (Session["addNoteForm"].ToString()=="T")
+     {
+       edNOTE_ID1.Text="";
+       edTITLE1.Text="";
+       edBODY1.Text="";
+     }
+     else
+     {
+       if (tbMaster.Rows.Count == 0)
+       {
+         edNOTE_ID1.Text="";
+         edTITLE1.Text="";
+         edBODY1.Text="";
+       }
+       else
+       {
+         row = tbMaster.Rows[0];
+         edNOTE_ID1.Text=row["NOTE_ID"].ToString();
+         edTITLE1.Text=row["TITLE"].ToString();
+         edBODY1.Text=row["BODY"].ToString();
+       }
+     }
+   }
+
+   //控制EDIT元件編輯程序
+   private void DOCTRLEDIT(bool lDISP)
+   {
+     edNOTE_ID1.Enabled=lDISP;
+     edTITLE1.Enabled=lDISP;
+     edBODY1.Enabled=lDISP;
+     if (lDISP)
+     {
+     if (Session["addNoteForm"].ToString()=="T")
+      {
+          edNOTE_ID1.Enabled=true;
+      }
+      else
+      {
+          edNOTE_ID1.Enabled=false;
+      }
+     }
+   }
+
+   protected void Page_Load(object sender, EventArgs e)
+   {
+     //避免系統權限遭破壞，請在此檢查登錄權限
+     //刪除時，引用的JSP
+     Button7.Attributes.Add("onclick","return window.confirm('Delete Record Are you sure?');");
+     if (Session["tbMasterNoteForm"] == null)
+     {
+        MOVE_DAT(0);
+        DOCTRLEDIT(false);
+     }
+     if (!Page.IsPostBack)
+     {
+         DODISPEDIT();
+     }
+   }
+
+   //第一筆資料處理程序
+   protected void Button1_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(0);
+     }
+   }
+
+   //上一筆資料處理程序
+   protected void Button2_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(-1);
+     }
+   }
+
+   //下一筆資料處理程序
+   protected void Button3_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(1);
+     }
+   }
+
+   //最後一筆資料處理程序
+   protected void Button4_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        MOVE_DAT(99);
+     }
+   }
+
+   //新增一筆資料處理程序
+   protected void Button5_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Session["addNoteForm"]="T";
+        Session["edtNoteForm"]="T";
+        DOCTRLEDIT(true);
+        DODISPEDIT();
+     }
+   }
+
+   //修改資料處理程序
+   protected void Button6_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Session["addNoteForm"]="F";
+        Session["edtNoteForm"]="T";
+        Session["qryNoteForm"]="T";
+        DOCTRLEDIT(true);
+        DODISPEDIT();
+     }
+   }
+
+   //刪除資料處理程序
+   protected void Button7_Click(object sender, EventArgs e)
+   {
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      string sPkey;
+      string csql=sDeleteSQL;
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+      SqlParameter parm = new SqlParameter(spNOTE_ID,SqlDbType.Int);
+      parm.Value=edNOTE_ID1.Text;
+      SqlParameter parm1 = new SqlParameter(spNOTE_ID,SqlDbType.Int);
+      parm1.Value=edNOTE_ID1.Text;
+      sPkey=edNOTE_ID1.Text;
+      if ((Session["edtNoteForm"].ToString()=="F") && (Session["qryNoteForm"].ToString()=="F"))
+      {
+       adapter.SelectCommand = new SqlCommand(csql,ct);
+       adapter.SelectCommand.Parameters.Add(parm);
+       adapter.Fill(RetDataSet, "tbMaster");
+       csql=sNextRecSQL;
+       SqlDataAdapter adapter1=new SqlDataAdapter();
+       adapter1.SelectCommand=new SqlCommand(csql,ct);
+       adapter1.SelectCommand.Parameters.Add(parm1);
+       adapter1.Fill(RetDataSet,"tbMaster");
+       tbMaster = RetDataSet.Tables[0];
+       if (tbMaster.Rows.Count==0)
+       {
+         csql=sLastRecSQL;
+         adapter.SelectCommand=new SqlCommand(csql,ct);
+         adapter.Fill(RetDataSet,"tbMaster");
+         tbMaster = RetDataSet.Tables[0];
+       }
+       Session["tbMasterNoteForm"]=tbMaster;
+       DODISPEDIT();
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+   }
+
+   //儲存資料處理程序
+   protected void Button8_Click(object sender, EventArgs e)
+   {
+      DataSet RetDataSet = new DataSet();
+      RetDataSet.Tables.Add("tbMaster");
+      DataRow row;
+      SqlParameter parm01 = new SqlParameter(spNOTE_ID,SqlDbType.Int);
+      bool lCONT=false;
+      string csql="";
+      SqlConnection ct=new SqlConnection(ctstr);
+      SqlDataAdapter adapter = new SqlDataAdapter();
+     if (Session["edtNoteForm"].ToString()=="F")
+     {
+        //查詢中，自動組合SQL語法，可自行修改
+        if (Session["qryNoteForm"].ToString()=="T")
+        {
+          csql="SELECT TOP 1 * FROM NOTE WHERE 1=1";
+          adapter.SelectCommand = new SqlCommand(csql,ct);
+          if (edNOTE_ID1.Text!="")
+          {
+            SqlParameter qparm1=new SqlParameter("@1",SqlDbType.NVarChar);
+            qparm1.Value="%"+edNOTE_ID1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND NOTE_ID LIKE @1";
+            adapter.SelectCommand.Parameters.Add(qparm1);
+          }
+          if (edTITLE1.Text!="")
+          {
+            SqlParameter qparm2=new SqlParameter("@2",SqlDbType.NVarChar);
+            qparm2.Value="%"+edTITLE1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND TITLE LIKE @2";
+            adapter.SelectCommand.Parameters.Add(qparm2);
+          }
+          if (edBODY1.Text!="")
+          {
+            SqlParameter qparm3=new SqlParameter("@3",SqlDbType.NVarChar);
+            qparm3.Value="%"+edBODY1.Text+"%";
+            adapter.SelectCommand.CommandText+=" AND BODY LIKE @3";
+            adapter.SelectCommand.Parameters.Add(qparm3);
+          }
+          adapter.Fill(RetDataSet, "tbMaster");
+          if (RetDataSet.Tables[0].Rows.Count==0)
+          {
+            Response.Write("<script language='javascript'>alert('Data Not Find')</script>");
+            tbMaster = (DataTable)Session["tbMasterNoteForm"];
+            if (tbMaster.Rows.Count==0)
+            {
+              Session["qryNoteForm"]="F";
+              DOCTRLEDIT(false);
+              DODISPEDIT();
+              return;
+            }
+            row = tbMaster.Rows[0];
+            edNOTE_ID1.Text=row["NOTE_ID"].ToString();
+          }
+          else
+          {
+            row = RetDataSet.Tables[0].Rows[0];
+            edNOTE_ID1.Text=row["NOTE_ID"].ToString();
+          }
+          parm01.Value=edNOTE_ID1.Text;
+          lCONT = true;
+        }
+        else
+        {
+          Response.Write("<script language='javascript'>alert('Data Not Editing')</script>");
+        }
+     }
+     else
+     {
+        if (Session["addNoteForm"].ToString()=="T")
+        {
+           csql=sInsertSQL;
+        }
+        else
+        {
+           csql=sUpdateSQL;
+        }
+        //在此做最後新增修改檢查，如果檢查不符合，請將lCONT設為false
+        //Master Table Last Check
+        SqlParameter parm1=new SqlParameter(spNOTE_ID,SqlDbType.Int);
+        parm1.Value=edNOTE_ID1.Text;
+        SqlParameter parm2=new SqlParameter(spTITLE,SqlDbType.VarChar,50);
+        parm2.Value=edTITLE1.Text;
+        SqlParameter parm3=new SqlParameter(spBODY,SqlDbType.VarChar,-1);
+        parm3.Value=edBODY1.Text;
+        parm01.Value=edNOTE_ID1.Text;
+        adapter.SelectCommand = new SqlCommand(csql,ct);
+        adapter.SelectCommand.Parameters.Add(parm1);
+        adapter.SelectCommand.Parameters.Add(parm2);
+        adapter.SelectCommand.Parameters.Add(parm3);
+        try
+        {
+          adapter.Fill(RetDataSet, "tbMaster");
+          lCONT=true;
+        }
+        catch
+        {
+          Response.Write("<script language='javascript'>alert('SQL Server Error')</script>");
+        }
+     }
+     if (lCONT)
+     {
+       csql=sNowRecSQL;
+       SqlDataAdapter adapter1=new SqlDataAdapter();
+       adapter1.SelectCommand=new SqlCommand(csql,ct);
+       adapter1.SelectCommand.Parameters.Add(parm01);
+       adapter1.Fill(RetDataSet, "tbMaster");
+       tbMaster = RetDataSet.Tables[0];
+       Session["addNoteForm"]="F";
+       Session["edtNoteForm"]="F";
+       Session["qryNoteForm"]="F";
+       Session["tbMasterNoteForm"]=tbMaster;
+       DOCTRLEDIT(false);
+       DODISPEDIT();
+     }
+   }
+
+   //放棄資料處理程序
+   protected void Button9_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="F") && (Session["qryNoteForm"].ToString()=="F"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Not Editing')</script>");
+     }
+     else
+     {
+        Session["addNoteForm"]="F";
+        Session["edtNoteForm"]="F";
+        Session["qryNoteForm"]="F";
+        DOCTRLEDIT(false);
+        DODISPEDIT();
+     }
+   }
+
+   //查詢資料處理程序
+   protected void Button10_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+       edNOTE_ID1.Enabled=true;
+       edNOTE_ID1.Text="";
+       edTITLE1.Enabled=true;
+       edTITLE1.Text="";
+       edBODY1.Enabled=true;
+       edBODY1.Text="";
+       Session["qryNoteForm"]="T";
+     }
+   }
+
+   //列印資料處理程序
+   protected void Button11_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>alert('Print Not Support')</script>");
+     }
+   }
+
+   //離開資料處理程序
+   protected void Button12_Click(object sender, EventArgs e)
+   {
+     if ((Session["edtNoteForm"].ToString()=="T") | (Session["qryNoteForm"].ToString()=="T"))
+     {
+        Response.Write("<script language='javascript'>alert('Data Editing')</script>");
+     }
+     else
+     {
+        Response.Write("<script language='javascript'>close()</script>");
+        Session.Remove("tbMasterNoteForm");
+        Session.Remove("addNoteForm");
+        Session.Remove("edtNoteForm");
+        MOVE_DAT(0);
+     }
+   }
+}
