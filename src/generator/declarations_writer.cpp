@@ -196,13 +196,12 @@ void writeDeclarations(LinePrinter& out, const Generation& generation)
     };
     out.print(bannerAndClassHeader(), values);
 
-    for (const auto* column : generation.selected) {
-        values.set("Col", column->name);
-        out.print(parameterField(), values);
-    }
-    // The record routines and handlers name the key's field in every case.
-    if (!generation.keySelected) {
-        values.set("Col", generation.keyColumn);
+    // Every selected column has its parameter-name field; so has the key column,
+    // selected or not, at its own place: the routines and handlers name it always.
+    for (const auto& column : generation.columns) {
+        if (!column.selected && &column != generation.keyDescriptor)
+            continue;
+        values.set("Col", column.name);
         out.print(parameterField(), values);
     }
     out.print(emptyLine(), values);

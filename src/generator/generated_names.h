@@ -19,12 +19,13 @@ inline std::string codeBehindFileName(std::string_view workPath, char separator,
     return pageFileName(workPath, separator, formName) + ".cs";
 }
 
-// The query by example's own parameters. A column's parameter is "@" and its name;
-// these live on a command of their own that holds no column parameter, and their
-// names start with a digit-free prefix plus the box's position, so no two clash.
+// The query by example's own parameters: "@" and the box's position among the
+// selected columns. A column's own parameter is "@" and its name, and a name that
+// stands unquoted in the generated statements never begins with a digit, so the
+// two never meet; the positions keep the query's parameters apart.
 inline std::string queryParameterName(std::size_t position)
 {
-    return "@QBE" + std::to_string(position);
+    return "@" + std::to_string(position);
 }
 
 }  // namespace zarira::generator

@@ -11,6 +11,7 @@ Generation Generation::fromSet(FieldDescriptorSet& set)
 {
     Generation generation;
     std::unordered_map<std::string, std::string> typeTexts;
+    std::size_t keyIndex = 0;
     bool keyFound = false;
     for (set.first(); !set.atEnd(); set.next()) {
         GeneratedColumn column;
@@ -22,6 +23,7 @@ Generation Generation::fromSet(FieldDescriptorSet& set)
         column.selected = set.text(Column::SELECTED) == "Y";
         if (!keyFound && column.isKey == "Y") {
             generation.keyColumn = column.name;
+            keyIndex = generation.columns.size();
             keyFound = true;
         }
         // The first descriptor of a name whose type decides gives that name's text.
@@ -34,12 +36,11 @@ Generation Generation::fromSet(FieldDescriptorSet& set)
         auto found = typeTexts.find(column.name);
         if (found != typeTexts.end())
             column.typeText = found->second;
-        if (column.selected) {
+        if (column.selected)
             generation.selected.push_back(&column);
-            if (column.name == generation.keyColumn)
-                generation.keySelected = true;
-        }
     }
+    if (keyFound)
+        generation.keyDescriptor = &generation.columns[keyIndex];
     auto key = typeTexts.find(generation.keyColumn);
     if (key != typeTexts.end())
         generation.keyType = key->second;

@@ -30,8 +30,7 @@ struct Generation {
     std::string connectString;
     std::string keyColumn;   // FLD_NAME of the first descriptor whose ISKEY is "Y", or empty
     std::string keyType;     // the key column's parameter type text
-    bool keySelected = false;  // a selected descriptor has the key column's name,
-                               // so its parameter-name field is declared with the others
+    const GeneratedColumn* keyDescriptor = nullptr;  // the descriptor the key column comes from
     std::vector<GeneratedColumn> columns;           // every descriptor, in set order
     std::vector<const GeneratedColumn*> selected;   // the selected ones, in set order
 

@@ -75,6 +75,13 @@ const TemplateLine& sizedBox()
     return line;
 }
 
+// Types the generated code does not support get a plain box of a fixed width.
+const TemplateLine& otherTypeBox()
+{
+    static const TemplateLine line(R"~(        <asp:TextBox ID="ed«Col»1" runat="server" Width="200px"></asp:TextBox>)~");
+    return line;
+}
+
 const TemplateLine& numberBox()
 {
     static const TemplateLine line(
@@ -109,10 +116,9 @@ std::string labelWidth(const Generation& generation)
     return std::to_string(8 * longest);
 }
 
-// The width of a column's text box, in pixels. A varchar box is 8 pixels per
-// byte; varchar(max) (a negative length) gets 400. Other types, which the
-// generated code does not bind, get a box sized the same way from their length.
-std::string boxWidth(const GeneratedColumn& column)
+// The width of a varchar column's text box, in pixels: 8 per byte. varchar(max)
+// (a negative length) gets 400, since a negative width fails the page at run time.
+std::string varcharBoxWidth(const GeneratedColumn& column)
 {
     long long length = wholeNumber(column.length);
     if (length < 0)
@@ -133,11 +139,13 @@ void writePage(LinePrinter& out, const Generation& generation)
         values.set("Caption", htmlAttribute(column.caption));
         out.print(blockOpen(), values);
         out.print(column.isKey == "Y" ? keyLabel() : label(), values);
-        if (column.fieldType == "INT" || column.fieldType == "DECIMAL") {
+        if (column.fieldType == "VARCHAR") {
+            values.set("BoxWidth", varcharBoxWidth(column));
+            out.print(sizedBox(), values);
+        } else if (column.fieldType == "INT" || column.fieldType == "DECIMAL") {
             out.print(numberBox(), values);
         } else {
-            values.set("BoxWidth", boxWidth(column));
-            out.print(sizedBox(), values);
+            out.print(otherTypeBox(), values);
         }
         out.print(blockClose(), values);
     }

@@ -34,9 +34,8 @@ const TemplateBlock& saveOpening()
 const TemplateBlock& queryHead()
 {
     static const TemplateBlock block = compileBlock({
-        R"~(          SqlCommand qbeCommand=new SqlCommand();)~",
-        R"~(          qbeCommand.Connection=ct;)~",
-        R"~(          qbeCommand.CommandText="SELECT TOP 1 * FROM «Table» WHERE 1=1";)~",
+        R"~(          csql="SELECT TOP 1 * FROM «Table» WHERE 1=1";)~",
+        R"~(          adapter.SelectCommand = new SqlCommand(csql,ct);)~",
     });
     return block;
 }
@@ -46,17 +45,11 @@ const TemplateBlock& queryTerm()
     static const TemplateBlock block = compileBlock({
         R"~(          if (ed«Col»1.Text!=""))~",
         R"~(          {)~",
-        R"~(            qbeCommand.CommandText+=" AND «Col» LIKE «QueryParameter»";)~",
-        R"~(            qbeCommand.Parameters.Add("«QueryParameter»",SqlDbType.NVarChar,4000).Value="%"+ed«Col»1.Text+"%";)~",
+        R"~(            SqlParameter qparm«n»=new SqlParameter("«QueryParameter»",SqlDbType.NVarChar);)~",
+        R"~(            qparm«n».Value="%"+ed«Col»1.Text+"%";)~",
+        R"~(            adapter.SelectCommand.CommandText+=" AND «Col» LIKE «QueryParameter»";)~",
+        R"~(            adapter.SelectCommand.Parameters.Add(qparm«n»);)~",
         R"~(          })~",
-    });
-    return block;
-}
-
-const TemplateBlock& queryTail()
-{
-    static const TemplateBlock block = compileBlock({
-        R"~(          adapter.SelectCommand=qbeCommand;)~",
     });
     return block;
 }
@@ -71,7 +64,6 @@ const TemplateBlock& queryResult()
         R"~(            tbMaster = (DataTable)Session["tbMaster«FormName»"];)~",
         R"~(            if (tbMaster.Rows.Count==0))~",
         R"~(            {)~",
-        R"~(              //資料表沒有任何資料，回到瀏覽狀態)~",
         R"~(              Session["qry«FormName»"]="F";)~",
         R"~(              DOCTRLEDIT(false);)~",
         R"~(              DODISPEDIT();)~",
@@ -271,11 +263,11 @@ void writeSaveHandlers(LinePrinter& out, const Generation& generation)
 
     out.print(queryHead(), values);
     for (std::size_t n = 1; n <= generation.selected.size(); ++n) {
+        values.set("n", std::to_string(n));
         values.set("Col", generation.selected[n - 1]->name);
         values.set("QueryParameter", queryParameterName(n));
         out.print(queryTerm(), values);
     }
-    out.print(queryTail(), values);
 
     out.print(queryResult(), values);
     for (std::size_t n = 1; n <= generation.selected.size(); ++n) {
