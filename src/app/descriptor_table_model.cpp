@@ -1,6 +1,6 @@
 #include "app/descriptor_table_model.h"
 
-#include "app/qt_text.h"
+#include "db/qt_strings.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -34,7 +34,7 @@ QVariant DescriptorTableModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const auto& row = set_.rowAt(static_cast<std::size_t>(index.row()));
-    return toQString(row.text(columns_.at(static_cast<std::size_t>(index.column())).column));
+    return db::toQString(row.text(columns_.at(static_cast<std::size_t>(index.column())).column));
 }
 
 QVariant DescriptorTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,6 @@
 #include "app/message_box_messages.h"
 
-#include "app/qt_text.h"
+#include "db/qt_strings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,7 +9,7 @@ namespace zarira {
 
 void MessageBoxMessages::show(std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), toQString(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), db::toQString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -41,8 +41,8 @@ GenerationSettings readSettings(settings::RegistryStore& registry, Messages& mes
 
 }  // namespace
 
-void GenerateWebForm(FieldDescriptorSet& MasterDT, std::string_view tableName, std::string_view formName,
-                     settings::RegistryStore& registry, Messages& messages, OutputFiles& files)
+GeneratedFiles GenerateWebForm(FieldDescriptorSet& MasterDT, std::string_view tableName, std::string_view formName,
+                               settings::RegistryStore& registry, Messages& messages, OutputFiles& files)
 {
     const GenerationSettings settings = readSettings(registry, messages);
 
@@ -71,6 +71,7 @@ void GenerateWebForm(FieldDescriptorSet& MasterDT, std::string_view tableName, s
     writeNavigationHandlers(codePrinter, generation);
     writeSaveHandlers(codePrinter, generation);
     codeBehind->close();
+    return {pageName, codeBehindName};
 }
 
 }  // namespace zarira::generator

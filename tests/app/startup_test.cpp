@@ -1,5 +1,4 @@
 #include "app/data_module_x.h"
-#include "app/qt_text.h"
 #include "app/taboutf.h"
 #include "app/tstep1f.h"
 #include "core/messages.h"
