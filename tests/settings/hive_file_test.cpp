@@ -331,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BadHexByte", head + crlf({"\"x\"=hex:01,2g"}), 4},
         BadFile{"HexByteTooLong", head + crlf({"\"x\"=hex:01,234"}), 4},
         BadFile{"EmptyHexItem", head + crlf({"\"x\"=hex:01,,02"}), 4},
+        BadFile{"TrailingCommaWithoutContinuation", head + crlf({"\"x\"=hex:01,02,"}), 4},
         BadFile{"BadHexInAContinuation", head + crlf({"\"x\"=hex:01,\\", "  zz"}), 5},
         BadFile{"BadHexType", head + crlf({"\"x\"=hex(z):01"}), 4},
         BadFile{"HexTypeNotClosed", head + crlf({"\"x\"=hex(2:01"}), 4},
