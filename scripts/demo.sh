@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${BUILD:-build}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARIRA_BUILD_TESTS=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target zarira
 
 demo=$root/demo

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
   unixodbc-dev tdsodbc odbcinst
   sqlite3
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
 )
 

@@ -21,6 +21,8 @@ TAboutF::TAboutF(QWidget* parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(8, 8, 673, 49);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(QStringLiteral("Rurar Uri Zarira 程式產生器\n"
                                        "ASP.NET Web Form (C#) 產生器，資料來源 SQL Server\n"
                                        "聯絡信箱: %1\n"

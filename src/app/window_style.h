@@ -10,11 +10,16 @@ namespace zarira {
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// The windows are laid out in pixels for this font; where it is missing the
-// system's sans-serif face (with a CJK fallback) stands in at the same size.
+// The windows are laid out in pixels for MS Sans Serif. Where it is missing, a face
+// of about its width stands in (Liberation Sans has Arial's metrics; the common
+// Linux default is wider and cuts labels), with a CJK face for the Chinese texts.
 inline QFont designFont(int pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"), pointSize);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("PMingLiU")});
+    font.setPointSize(pointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
