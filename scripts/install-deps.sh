@@ -10,6 +10,7 @@ packages=(
   sqlite3
   fonts-wqy-microhei fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
+  mono-mcs mono-runtime libmono-system-web4.0-cil libmono-system-data4.0-cil libmono-i18n-cjk4.0-cil
 )
 
 missing=()
