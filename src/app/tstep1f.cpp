@@ -1,10 +1,13 @@
 #include "app/tstep1f.h"
 
+#include "app/click_handler.h"
 #include "app/data_module_x.h"
 #include "app/taboutf.h"
 #include "app/window_style.h"
+#include "core/cp950.h"
 #include "core/messages.h"
 #include "settings/settings_key.h"
+#include "settings/tcreateregf.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,8 +78,9 @@ void TSTEP1F::buildControls()
     Button1 = button(QStringLiteral("下一步"), 192, 216);
     Button2 = button(QStringLiteral("取消"), 272, 216);
 
-    connect(Button2, &QPushButton::clicked, this, &TSTEP1F::button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TSTEP1F::button3Click);
+    onClick(Button2, messages_, [this] { button2Click(); });
+    onClick(Button3, messages_, [this] { button3Click(); });
+    onClick(Button4, messages_, [this] { button4Click(); });
 }
 
 void TSTEP1F::formCreate()
@@ -124,6 +128,17 @@ void TSTEP1F::button3Click()
 {
     TAboutF about(this);
     about.exec();
+}
+
+void TSTEP1F::button4Click()
+{
+    {
+        settings::TCreateRegF dialog(registry_, messages_, this);
+        dialog.exec();
+    }
+    // Every part reads the settings afresh only at its next start.
+    messages_.show(cp950::fromUtf8("請重新進入"));
+    close();
 }
 
 void TSTEP1F::keyPressEvent(QKeyEvent* event)

@@ -53,6 +53,7 @@ public:
     void formCreate();
     void button2Click();
     void button3Click();
+    void button4Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/data_module_x.h"
 #include "app/taboutf.h"
 #include "app/tstep1f.h"
+#include "core/cp950.h"
 #include "core/messages.h"
 #include "settings/hive_file_store.h"
 #include "settings/settings_key.h"
@@ -246,6 +247,24 @@ TEST_F(StartupTest, NoticeOfRightsShowsTheAboutBox)
     EXPECT_EQ(closeCaption, QStringLiteral("結束"));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StartupTest, RegisterTheKeyAsksForARestartAndEndsTheProgram)
+{
+    writeSqliteDataLink();
+    TSTEP1F window(dataModule, *store, messages);
+    window.show();
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        dialogTitle = dialog->windowTitle();
+        dialog->close();  // as "放棄" does
+    });
+    window.Button4->click();
+    EXPECT_EQ(dialogTitle, QStringLiteral("Register Zezod Ovaroz"));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{cp950::fromUtf8("請重新進入")});
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace
