@@ -31,20 +31,25 @@ bool isFreeTds(const QString& driver)
     return driver.contains("FreeTDS"_L1, Qt::CaseInsensitive) || driver.contains("tdsodbc"_L1, Qt::CaseInsensitive);
 }
 
-// A value in braces ends only at a single '}', so ';' inside it cannot start
-// another attribute; a '}' of the value is doubled.
-QString braced(const QString& value)
+// A value in braces may hold ';' without starting another attribute; a '}' of the
+// value is doubled. Drivers differ on that doubling: FreeTDS up to 1.3 ends a braced
+// value at the first "};", so a value holding "};" could add attributes of its
+// own there. Such a value is refused.
+QString braced(std::string_view property, const QString& value)
 {
+    if (value.contains("};"_L1))
+        throw DbError("The " + std::string(property) +
+                      " of the data link holds \"};\", which cannot be passed safely to the ODBC driver.");
     QString escaped = value;
     escaped.replace(u'}', "}}"_L1);
     return u'{' + escaped + u'}';
 }
 
-QString attributeValue(const QString& value)
+QString attribute(QLatin1StringView odbcName, std::string_view property, const QString& value)
 {
     const bool plain = !value.contains(u';') && !value.contains(u'{') && !value.contains(u'}') &&
                        value.trimmed().size() == value.size();
-    return plain ? value : braced(value);
+    return odbcName + u'=' + (plain ? value : braced(property, value));
 }
 
 // FreeTDS looks every host name up in DNS; the local server's aliases mean the loopback host.
@@ -67,17 +72,22 @@ QString sqlServerConnectionString(const DataLink& link)
         dataSource = freeTdsServer(dataSource);
 
     QStringList attributes;
-    attributes << "DRIVER="_L1 + braced(driver);
-    attributes << "SERVER="_L1 + attributeValue(dataSource);
+    attributes << "DRIVER="_L1 + braced("ODBC driver name", driver);
+    attributes << attribute("SERVER"_L1, "Data Source", dataSource);
+    // FreeTDS left to choose the protocol falls back to the Sybase one when a server
+    // does not answer in time: that login carries the password in clear and then
+    // waits without the login timeout. SQL Server answers 7.4 with its own version.
+    if (isFreeTds(driver))
+        attributes << "TDS_Version=7.4"_L1;
     if (const QString database = toQString(link.value("Initial Catalog")); !database.isEmpty())
-        attributes << "DATABASE="_L1 + attributeValue(database);
+        attributes << attribute("DATABASE"_L1, "Initial Catalog", database);
     if (sameName(link.value("Integrated Security"), "SSPI")) {
         attributes << "Trusted_Connection=Yes"_L1;
     } else {
         if (const QString user = toQString(link.value("User ID")); !user.isEmpty())
-            attributes << "UID="_L1 + attributeValue(user);
+            attributes << attribute("UID"_L1, "User ID", user);
         if (const QString password = toQString(link.value("Password")); !password.isEmpty())
-            attributes << "PWD="_L1 + attributeValue(password);
+            attributes << attribute("PWD"_L1, "Password", password);
     }
     return attributes.join(u';');
 }

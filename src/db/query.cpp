@@ -11,8 +11,6 @@
 namespace zarira::db {
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 bool failed(const QSqlQuery& query)
 {
     return query.lastError().type() != QSqlError::NoError;
@@ -63,12 +61,9 @@ QSqlQuery Query::run()
     if (bindings_.empty()) {
         done = query.exec(statement);
     } else if (query.prepare(statement)) {
-        for (const auto& [name, value] : bindings_) {
-            QString text = toQString(value);
-            if (text.isNull())
-                text = ""_L1;  // a null QString would be bound as NULL, not as empty text
-            query.bindValue(u':' + toQString(name), text);
-        }
+        // toQString never gives a null QString, which Qt would bind as NULL: "" stays empty text.
+        for (const auto& [name, value] : bindings_)
+            query.bindValue(u':' + toQString(name), toQString(value));
         done = query.exec();
     }
     if (!done)
