@@ -92,7 +92,8 @@ QString sqlServerConnectionString(const DataLink& link)
     return attributes.join(u';');
 }
 
-// The values of PWD in an ODBC connection string, braced or plain.
+// The values of PWD in an ODBC connection string, braced or plain (then without
+// surrounding blanks, which a driver would drop as well).
 std::vector<std::string> odbcPasswords(const QString& connectionString)
 {
     std::vector<std::string> passwords;
@@ -124,7 +125,7 @@ std::vector<std::string> odbcPasswords(const QString& connectionString)
             qsizetype end = connectionString.indexOf(u';', pos);
             if (end < 0)
                 end = connectionString.size();
-            value = connectionString.mid(pos, end - pos);
+            value = connectionString.mid(pos, end - pos).trimmed();
             pos = end + 1;
         }
         if (name.compare("PWD"_L1, Qt::CaseInsensitive) == 0 || name.compare("Password"_L1, Qt::CaseInsensitive) == 0)

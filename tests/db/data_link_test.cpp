@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,12 @@ struct InitStringCase {
     Properties expected;
 };
 
+void PrintTo(const InitStringCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+
 class InitStringSyntax : public testing::TestWithParam<InitStringCase> {};
 
 TEST_P(InitStringSyntax, GivesNamesAndUnquotedValues)
@@ -93,6 +100,12 @@ struct BadFileCase {
     std::string bytes;
     std::string messagePart;
 };
+
+void PrintTo(const BadFileCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class BadDataLinkFile : public testing::TestWithParam<BadFileCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace zarira::db {
@@ -24,6 +25,12 @@ struct ConnectionStringCase {
     std::string initString;
     std::string expected;
 };
+
+void PrintTo(const ConnectionStringCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 
 class OdbcConnectionString : public testing::TestWithParam<ConnectionStringCase> {};
 
@@ -140,7 +147,7 @@ TEST(DataLinkPasswords, AreFoundInThePropertyAndInTheOdbcString)
         {"Provider=SQLOLEDB;User ID=sa;Password=pw1", {"pw1"}},
         {"Provider=SQLOLEDB;User ID=sa", {}},
         {"Provider=MSDASQL;Extended Properties=\"DSN=x;UID=u;PWD=pw2\"", {"pw2"}},
-        {"Provider=MSDASQL;Extended Properties=\"DSN=x; pwd = pw3 ;UID=u\"", {" pw3 "}},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=x; pwd = pw3 ;UID=u\"", {"pw3"}},
         {"Provider=MSDASQL;Extended Properties=\"DSN=x;PWD={a;b}}c};UID=u\"", {"a;b}c"}},
         {"Provider=MSDASQL;Extended Properties=\"DRIVER={d};Password=pw4\";Password=pw5", {"pw4", "pw5"}},
     };

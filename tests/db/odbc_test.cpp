@@ -34,7 +34,7 @@ bool odbcDriverRegistered(const std::string& name)
     SQLSMALLINT descriptionLength = 0;
     SQLSMALLINT attributesLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (!found && SQL_SUCCEEDED(SQLDrivers(environment, direction, description, sizeof description, &descriptionLength,
+    while (!found && SQL_SUCCEEDED(SQLDriversA(environment, direction, description, sizeof description, &descriptionLength,
                                               attributes, sizeof attributes, &attributesLength))) {
         found = name == reinterpret_cast<const char*>(description);
         direction = SQL_FETCH_NEXT;
@@ -160,7 +160,7 @@ TEST(OdbcConnectionErrors, PasswordEchoedByTheDriverManagerIsBlottedOut)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "The Windows driver manager does not repeat the driver's name.";
-#endif
+#else
     {
         test::ScopedEnvironment driver("ZARIRA_ODBC_DRIVER", "Zx-secret-81");
         Connection connection;
@@ -176,6 +176,7 @@ TEST(OdbcConnectionErrors, PasswordEchoedByTheDriverManagerIsBlottedOut)
         EXPECT_EQ(message.find("Qx-pw-77"), std::string::npos) << message;
         EXPECT_NE(message.find("****"), std::string::npos) << message;
     }
+#endif
 }
 
 // Qt's ODBC driver puts "DSN=" in front of a string without DRIVER or SERVER, so
