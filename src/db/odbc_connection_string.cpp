@@ -32,14 +32,13 @@ bool isFreeTds(const QString& driver)
 }
 
 // A value in braces may hold ';' without starting another attribute; a '}' of the
-// value is doubled. Drivers differ on that doubling: FreeTDS up to 1.3 ends a braced
-// value at the first "};", so a value holding "};" could add attributes of its
-// own there. Such a value is refused.
-QString braced(std::string_view property, const QString& value)
+// value is doubled. Drivers differ on that doubling: FreeTDS 1.3 ends a braced value
+// at the first "};", so a value holding "};" could add attributes of its own there.
+// Such a value is refused. `what` names the value in the message, never showing it.
+QString braced(std::string_view what, const QString& value)
 {
     if (value.contains("};"_L1))
-        throw DbError("The " + std::string(property) +
-                      " of the data link holds \"};\", which cannot be passed safely to the ODBC driver.");
+        throw DbError("The " + std::string(what) + " holds \"};\", which cannot be passed safely to the ODBC driver.");
     QString escaped = value;
     escaped.replace(u'}', "}}"_L1);
     return u'{' + escaped + u'}';
@@ -49,7 +48,7 @@ QString attribute(QLatin1StringView odbcName, std::string_view property, const Q
 {
     const bool plain = !value.contains(u';') && !value.contains(u'{') && !value.contains(u'}') &&
                        value.trimmed().size() == value.size();
-    return odbcName + u'=' + (plain ? value : braced(property, value));
+    return odbcName + u'=' + (plain ? value : braced(std::string(property) + " of the data link", value));
 }
 
 // FreeTDS looks every host name up in DNS; the local server's aliases mean the loopback host.
@@ -72,7 +71,7 @@ QString sqlServerConnectionString(const DataLink& link)
         dataSource = freeTdsServer(dataSource);
 
     QStringList attributes;
-    attributes << "DRIVER="_L1 + braced("ODBC driver name", driver);
+    attributes << "DRIVER="_L1 + braced("ODBC driver name in ZARIRA_ODBC_DRIVER", driver);
     attributes << attribute("SERVER"_L1, "Data Source", dataSource);
     // FreeTDS left to choose the protocol falls back to the Sybase one when a server
     // does not answer in time: that login carries the password in clear and then

@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zarira::db {
 namespace {
@@ -179,13 +181,23 @@ TEST(OdbcConnectionErrors, PasswordEchoedByTheDriverManagerIsBlottedOut)
 #endif
 }
 
-// Qt's ODBC driver puts "DSN=" in front of a string without DRIVER or SERVER, so
-// only a string that starts with DSN can go without them.
+// Qt's ODBC driver puts "DSN=" in front of a string without DRIVER or SERVER, and
+// "FILEDSN=" in front of one holding ".dsn"; what it would turn into another
+// string is refused before any driver sees it.
 TEST(OdbcConnectionErrors, OdbcStringQtCannotPassOnIsRefused)
 {
-    Connection connection;
-    connection.setConnectionString("Provider=MSDASQL;Extended Properties=\"UID=sa;DSN=shop\"");
-    EXPECT_EQ(errorOf(connection), "The ODBC connection string names no DRIVER, SERVER or leading DSN.");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Provider=MSDASQL;Extended Properties=\"UID=sa;DSN=shop\"",
+         "The ODBC connection string names no DRIVER, SERVER or leading DSN."},
+        {"Provider=SQLOLEDB;Data Source=sql.dsnet.example;User ID=sa",
+         "Qt's ODBC driver cannot pass on an ODBC connection string that holds the text .dsn other than in a leading FILEDSN."},
+    };
+    for (const auto& [initString, message] : cases) {
+        SCOPED_TRACE(initString);
+        Connection connection;
+        connection.setConnectionString(initString);
+        EXPECT_EQ(errorOf(connection), message);
+    }
 }
 
 }  // namespace
