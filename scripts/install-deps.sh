@@ -25,3 +25,8 @@ if ((${#missing[@]})); then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# SQL Server is reached through the FreeTDS ODBC driver, registered under that name.
+if ! odbcinst -q -d -n FreeTDS >/dev/null 2>&1; then
+  odbcinst -i -d -f /usr/share/tdsodbc/odbcinst.ini >/dev/null
+fi
