@@ -6,6 +6,9 @@
 #include "app/window_style.h"
 #include "core/cp950.h"
 #include "core/messages.h"
+#include "db/query.h"
+#include "dictionary/installation.h"
+#include "dictionary/tmanddf.h"
 #include "settings/settings_key.h"
 #include "settings/tcreateregf.h"
 
@@ -81,6 +84,8 @@ void TSTEP1F::buildControls()
     onClick(Button2, messages_, [this] { button2Click(); });
     onClick(Button3, messages_, [this] { button3Click(); });
     onClick(Button4, messages_, [this] { button4Click(); });
+    onClick(Button5, messages_, [this] { button5Click(); });
+    onClick(Button6, messages_, [this] { button6Click(); });
 }
 
 void TSTEP1F::formCreate()
@@ -139,6 +144,24 @@ void TSTEP1F::button4Click()
     // Every part reads the settings afresh only at its next start.
     messages_.show(cp950::fromUtf8("請重新進入"));
     close();
+}
+
+void TSTEP1F::button5Click()
+{
+    dictionary::TMANDDF editor(registry_, messages_, this);
+    // The editor has shown why it could not start; the program ends.
+    if (editor.startupFailed()) {
+        close();
+        return;
+    }
+    editor.exec();
+}
+
+void TSTEP1F::button6Click()
+{
+    db::Query WORKQ(dataModule_.ADOConnect);
+    dictionary::installDictionary(WORKQ, dataModule_.ADOConnect.backend());
+    messages_.show(cp950::fromUtf8("建檔完畢"));
 }
 
 void TSTEP1F::keyPressEvent(QKeyEvent* event)

@@ -54,6 +54,8 @@ public:
     void button2Click();
     void button3Click();
     void button4Click();
+    void button5Click();  // the dictionary editor
+    void button6Click();  // the dictionary installation
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
