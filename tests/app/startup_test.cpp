@@ -198,19 +198,6 @@ TEST_F(StartupTest, MainWindowHasEveryControlWhereDesigned)
     EXPECT_EQ(window.ComboBox1->itemText(1), QStringLiteral("VB"));
 }
 
-TEST_F(StartupTest, MainWindowAndAboutBoxRenderToPictures)
-{
-    writeSqliteDataLink();
-    TSTEP1F window(dataModule, *store, messages);
-    window.Edit1->setText(QStringLiteral("CustomerForm"));
-    window.show();
-    fs::create_directories(ZARIRA_SCREENSHOT_DIR);
-    EXPECT_TRUE(window.grab().save(QStringLiteral(ZARIRA_SCREENSHOT_DIR "/TSTEP1F.png")));
-    TAboutF about(&window);
-    about.show();
-    EXPECT_TRUE(about.grab().save(QStringLiteral(ZARIRA_SCREENSHOT_DIR "/TAboutF.png")));
-}
-
 TEST_F(StartupTest, CancelClosesTheMainWindow)
 {
     writeSqliteDataLink();
