@@ -148,7 +148,6 @@ BatchLines mandd01rViewLines()
         "  COALESCE(T.SQLTYPE, '') AS SQLTYPE",
         "FROM RESOLVED_TYPES R",
         "LEFT JOIN SQL_TYPES T ON T.TYPE_NAME = R.TYPE_NAME AND R.ACCEPTED",
-        "ORDER BY R.TB_NAME, R.CID",
     };
 }
 
