@@ -2,6 +2,7 @@
 // first, previous, next, last, add, edit and delete.
 #include "core/cp950.h"
 #include "generator/generation.h"
+#include "generator/handler_templates.h"
 #include "generator/line_printer.h"
 
 namespace zarira::generator {
@@ -30,18 +31,19 @@ const TemplateBlock& pageLoad()
     return block;
 }
 
-const TemplateBlock& navigationHandler()
+const TemplateBlock& navigationHandlerHead()
 {
     static const TemplateBlock block = compileBlock({
         R"~(   //«Comment»)~",
         R"~(   protected void «Button»_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
+    });
+    return block;
+}
+
+const TemplateBlock& navigationHandlerBody()
+{
+    static const TemplateBlock block = compileBlock({
         R"~(        MOVE_DAT(«Code»);)~",
         R"~(     })~",
         R"~(   })~",
@@ -50,18 +52,19 @@ const TemplateBlock& navigationHandler()
     return block;
 }
 
-const TemplateBlock& addAndEditHandlers()
+const TemplateBlock& addHandlerHead()
 {
     static const TemplateBlock block = compileBlock({
         R"~(   //新增一筆資料處理程序)~",
         R"~(   protected void Button5_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
+    });
+    return block;
+}
+
+const TemplateBlock& addHandlerBodyAndEditHandlerHead()
+{
+    static const TemplateBlock block = compileBlock({
         R"~(        Session["add«FormName»"]="T";)~",
         R"~(        Session["edt«FormName»"]="T";)~",
         R"~(        DOCTRLEDIT(true);)~",
@@ -72,12 +75,13 @@ const TemplateBlock& addAndEditHandlers()
         R"~(   //修改資料處理程序)~",
         R"~(   protected void Button6_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
+    });
+    return block;
+}
+
+const TemplateBlock& editHandlerBody()
+{
+    static const TemplateBlock block = compileBlock({
         R"~(        Session["add«FormName»"]="F";)~",
         R"~(        Session["edt«FormName»"]="T";)~",
         R"~(        Session["qry«FormName»"]="T";)~",
@@ -165,9 +169,15 @@ void writeNavigationHandlers(LinePrinter& out, const Generation& generation)
         values.set("Comment", cp950::fromUtf8(button.commentUtf8));
         values.set("Button", button.button);
         values.set("Code", button.code);
-        out.print(navigationHandler(), values);
+        out.print(navigationHandlerHead(), values);
+        out.print(browseModeOnly(), values);
+        out.print(navigationHandlerBody(), values);
     }
-    out.print(addAndEditHandlers(), values);
+    out.print(addHandlerHead(), values);
+    out.print(browseModeOnly(), values);
+    out.print(addHandlerBodyAndEditHandlerHead(), values);
+    out.print(browseModeOnly(), values);
+    out.print(editHandlerBody(), values);
     out.print(deleteHandler(), values);
 }
 

@@ -2,6 +2,7 @@
 // query, print and quit, then the end of the class.
 #include "generator/generated_names.h"
 #include "generator/generation.h"
+#include "generator/handler_templates.h"
 #include "generator/line_printer.h"
 
 namespace zarira::generator {
@@ -189,12 +190,6 @@ const TemplateBlock& queryHandlerHead()
         R"~(   //查詢資料處理程序)~",
         R"~(   protected void Button10_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
     });
     return block;
 }
@@ -208,7 +203,7 @@ const TemplateBlock& queryHandlerBox()
     return block;
 }
 
-const TemplateBlock& queryHandlerTailAndPrintAndQuit()
+const TemplateBlock& queryHandlerTailAndPrintHandlerHead()
 {
     static const TemplateBlock block = compileBlock({
         R"~(       Session["qry«FormName»"]="T";)~",
@@ -218,12 +213,13 @@ const TemplateBlock& queryHandlerTailAndPrintAndQuit()
         R"~(   //列印資料處理程序)~",
         R"~(   protected void Button11_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
+    });
+    return block;
+}
+
+const TemplateBlock& printHandlerBodyAndQuitHandlerHead()
+{
+    static const TemplateBlock block = compileBlock({
         R"~(        Response.Write("<script language='javascript'>alert('Print Not Support')</script>");)~",
         R"~(     })~",
         R"~(   })~",
@@ -231,12 +227,13 @@ const TemplateBlock& queryHandlerTailAndPrintAndQuit()
         R"~(   //離開資料處理程序)~",
         R"~(   protected void Button12_Click(object sender, EventArgs e))~",
         R"~(   {)~",
-        R"~(     if ((Session["edt«FormName»"].ToString()=="T") | (Session["qry«FormName»"].ToString()=="T")))~",
-        R"~(     {)~",
-        R"~(        Response.Write("<script language='javascript'>alert('Data Editing')</script>");)~",
-        R"~(     })~",
-        R"~(     else)~",
-        R"~(     {)~",
+    });
+    return block;
+}
+
+const TemplateBlock& quitHandlerBodyAndClassEnd()
+{
+    static const TemplateBlock block = compileBlock({
         R"~(        Response.Write("<script language='javascript'>close()</script>");)~",
         R"~(        Session.Remove("tbMaster«FormName»");)~",
         R"~(        Session.Remove("add«FormName»");)~",
@@ -285,11 +282,16 @@ void writeSaveHandlers(LinePrinter& out, const Generation& generation)
 
     out.print(cancelHandler(), values);
     out.print(queryHandlerHead(), values);
+    out.print(browseModeOnly(), values);
     for (const auto* column : generation.selected) {
         values.set("Col", column->name);
         out.print(queryHandlerBox(), values);
     }
-    out.print(queryHandlerTailAndPrintAndQuit(), values);
+    out.print(queryHandlerTailAndPrintHandlerHead(), values);
+    out.print(browseModeOnly(), values);
+    out.print(printHandlerBodyAndQuitHandlerHead(), values);
+    out.print(browseModeOnly(), values);
+    out.print(quitHandlerBodyAndClassEnd(), values);
 }
 
 }  // namespace zarira::generator
