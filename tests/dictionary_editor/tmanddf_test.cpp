@@ -300,6 +300,33 @@ TEST_F(CustomerEditorTest, CaptionsAreStoredAndShownExactlyAsTyped)
     EXPECT_EQ(storedCaption("CUST", "ID"), "ID");
 }
 
+TEST_F(CustomerEditorTest, ApplyWithTheTextUnchangedStillSendsTheUpdate)
+{
+    run({"CREATE TABLE UPDATES (FLD_NAME VARCHAR(128), CAPTION NVARCHAR(80))",
+         "CREATE TRIGGER LOG_UPDATES AFTER UPDATE ON DBFCOL BEGIN INSERT INTO UPDATES VALUES (NEW.FLD_NAME, NEW.CAPTION); END"});
+    openEditor();
+    pickTable(0);
+    pickColumn(1);
+    editor->Button4->click();
+    editor->Button5->click();
+    EXPECT_EQ(rows("SELECT FLD_NAME, CAPTION FROM UPDATES"), (std::vector<std::vector<std::string>>{{"NAME", "NAME"}}));
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(CustomerEditorTest, ApplyEndsOnTheLastRowWhenTheEditedRowIsGone)
+{
+    // Another program removes the row as it is updated.
+    run({"CREATE TRIGGER TAKE_AWAY AFTER UPDATE ON DBFCOL BEGIN DELETE FROM DBFCOL WHERE FLD_NAME = NEW.FLD_NAME; END"});
+    openEditor();
+    startEditing(0, 0, QStringLiteral("gone"));
+    editor->Button5->click();
+    EXPECT_EQ(fieldNames(), (QStringList{"NAME", "ADDR"}));
+    EXPECT_EQ(currentColumnRow(), 1);
+    EXPECT_EQ(captionBox(), QStringLiteral("ADDR"));
+    EXPECT_EQ(fieldLabel(), QStringLiteral("Field Name:ADDR"));
+    EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(CustomerEditorTest, MovingInTheColumnListWhileEditingReplacesTheTypedText)
 {
     openEditor();
