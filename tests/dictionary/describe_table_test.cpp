@@ -3,7 +3,6 @@
 #include "core/cp950.h"
 #include "db/db_error.h"
 #include "dictionary/dictionary_commands.h"
-#include "dictionary/dictionary_query.h"
 
 #include <gtest/gtest.h>
 
