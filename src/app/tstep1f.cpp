@@ -81,6 +81,7 @@ void TSTEP1F::buildControls()
     Button1 = button(QStringLiteral("下一步"), 192, 216);
     Button2 = button(QStringLiteral("取消"), 272, 216);
 
+    onClick(Button1, messages_, [this] { button1Click(); });
     onClick(Button2, messages_, [this] { button2Click(); });
     onClick(Button3, messages_, [this] { button3Click(); });
     onClick(Button4, messages_, [this] { button4Click(); });
@@ -132,14 +133,14 @@ void TSTEP1F::button2Click()
 void TSTEP1F::button3Click()
 {
     TAboutF about(this);
-    about.exec();
+    showModal(about);
 }
 
 void TSTEP1F::button4Click()
 {
     {
         settings::TCreateRegF dialog(registry_, messages_, this);
-        dialog.exec();
+        showModal(dialog);
     }
     // Every part reads the settings afresh only at its next start.
     messages_.show(cp950::fromUtf8("請重新進入"));

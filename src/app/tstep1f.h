@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QComboBox;
@@ -46,11 +47,15 @@ public:
     QPushButton* Button5;
     QPushButton* Button6;
 
+    // How the main window shows its modal dialogs; tests drive them instead.
+    std::function<void(QDialog&)> showModal = [](QDialog& dialog) { dialog.exec(); };
+
     FieldDescriptorSet MasterDT;
     // The table chosen in the wizard's table selection step.
     std::string tableName;
 
     void formCreate();
+    void button1Click();  // the wizard: table, columns, generation
     void button2Click();
     void button3Click();
     void button4Click();
