@@ -155,7 +155,7 @@ void TSTEP1F::button5Click()
         close();
         return;
     }
-    editor.exec();
+    showModal(editor);
 }
 
 void TSTEP1F::button6Click()
