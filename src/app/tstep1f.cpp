@@ -2,6 +2,7 @@
 
 #include "app/click_handler.h"
 #include "app/data_module_x.h"
+#include "app/startup_checks.h"
 #include "app/taboutf.h"
 #include "app/window_style.h"
 #include "core/cp950.h"
@@ -9,7 +10,6 @@
 #include "db/query.h"
 #include "dictionary/installation.h"
 #include "dictionary/tmanddf.h"
-#include "settings/settings_key.h"
 #include "settings/tcreateregf.h"
 
 #include <QComboBox>
@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cstdio>
-#include <exception>
 
 namespace zarira {
 
@@ -91,38 +89,10 @@ void TSTEP1F::buildControls()
 
 void TSTEP1F::formCreate()
 {
-    bool failed = false;
-    settings::SettingsKey key(registry_);
-    if (!key.open()) {
-        messages_.show("Connect String Not Found Register Key Error");
-        failed = true;
-    } else {
-        try {
-            // Only checked: the wizard's own connection does not use the connect string.
-            key.readText("ConnectStr");
-        } catch (const std::exception&) {
-            messages_.show("Connect String Not Found ConnectStr Error");
-            failed = true;
-        }
-    }
-    key.close();
-
-    if (!failed) {
-        try {
-            dataModule_.ADOConnect.setConnectionString("FILE NAME=ADOCONN.UDL");
-            dataModule_.ADOConnect.open();
-        } catch (const std::exception& error) {
-            // The message box keeps its fixed text; the reason goes to the log for whoever has to fix it.
-            std::fprintf(stderr, "zarira: Connect Error: %s\n", error.what());
-            messages_.show("Connect Error");
-            failed = true;
-        }
-    }
-
-    if (failed)
-        startupFailed_ = true;
-    else
+    if (passStartupChecks(registry_, messages_, dataModule_.ADOConnect))
         MasterDT.define();
+    else
+        startupFailed_ = true;
 }
 
 void TSTEP1F::button2Click()

@@ -1,12 +1,12 @@
 #include "dictionary/tmanddf.h"
 
 #include "app/click_handler.h"
+#include "app/startup_checks.h"
 #include "app/window_style.h"
 #include "core/messages.h"
 #include "db/qt_strings.h"
 #include "dictionary/dictionary_commands.h"
 #include "dictionary/dictionary_query.h"
-#include "settings/settings_key.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -111,35 +109,7 @@ void TMANDDF::buildControls()
 
 void TMANDDF::formCreate()
 {
-    bool failed = false;
-    settings::SettingsKey key(registry_);
-    if (!key.open()) {
-        messages_.show("Connect String Not Found Register Key Error");
-        failed = true;
-    } else {
-        try {
-            // Only checked: the editor's connection does not use the connect string.
-            key.readText("ConnectStr");
-        } catch (const std::exception&) {
-            messages_.show("Connect String Not Found ConnectStr Error");
-            failed = true;
-        }
-    }
-    key.close();
-
-    if (!failed) {
-        try {
-            ADOConnection1.setConnectionString("FILE NAME=ADOCONN.UDL");
-            ADOConnection1.open();
-        } catch (const std::exception& error) {
-            // The message box keeps its fixed text; the reason goes to the log for whoever has to fix it.
-            std::fprintf(stderr, "zarira: Connect Error: %s\n", error.what());
-            messages_.show("Connect Error");
-            failed = true;
-        }
-    }
-
-    if (failed) {
+    if (!passStartupChecks(registry_, messages_, ADOConnection1)) {
         startupFailed_ = true;
         return;
     }
