@@ -1,5 +1,6 @@
 #include "app/query_table_model.h"
 
+#include "app/grid_view.h"
 #include "db/qt_strings.h"
 #include "db/query.h"
 
@@ -45,15 +46,7 @@ QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, i
 void QueryTableModel::attach(QTableView& view)
 {
     view_ = &view;
-    view.setModel(this);
-    view.setSelectionBehavior(QAbstractItemView::SelectRows);
-    view.setSelectionMode(QAbstractItemView::SingleSelection);
-    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view.verticalHeader()->hide();
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        view.setColumnHidden(static_cast<int>(i), !columns_[i].shown);
-        view.setColumnWidth(static_cast<int>(i), columns_[i].width);
-    }
+    setUpGrid(view, *this, columns_);
     connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!following_ && current.isValid())
