@@ -131,6 +131,12 @@ TEST_F(ScreenshotTest, EveryWindow)
 
     TSTEP2F tables(dataModule.ADOConnect, work.messages, &main);
     check(tables, "TSTEP2F", QSize(688, 440));
+    EXPECT_EQ(tables.windowTitle(), QStringLiteral("選擇資料表"));
+    EXPECT_EQ(tables.DBGrid1->geometry(), QRect(8, 16, 673, 385));
+    EXPECT_EQ(tables.DBGrid1->columnWidth(0), 645);
+    EXPECT_EQ(tables.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("資料表名稱"));
+    EXPECT_EQ(tables.Button1->geometry(), QRect(520, 408, 75, 25));
+    EXPECT_EQ(tables.Button2->geometry(), QRect(608, 408, 75, 25));
 
     TSTEP3F columns(dataModule.ADOConnect, work.messages, &main);
     columns.tableName = "CUSTOMER";
@@ -144,6 +150,16 @@ TEST_F(ScreenshotTest, EveryWindow)
                                  {Column::ISKEY, 30}})
         columns.setGridColumnWidth(column, width);
     check(columns, "TSTEP3F", QSize(886, 372));
+    EXPECT_EQ(columns.windowTitle(), QStringLiteral("選擇欄位"));
+    EXPECT_EQ(columns.DBGrid1->geometry(), QRect(8, 24, 401, 305));
+    EXPECT_EQ(columns.DBGrid2->geometry(), QRect(464, 24, 401, 305));
+    const std::pair<QPushButton*, QRect> buttons[] = {
+        {columns.Button1, QRect(424, 80, 25, 25)},   {columns.Button2, QRect(424, 112, 25, 25)},
+        {columns.Button3, QRect(424, 216, 25, 25)},  {columns.Button4, QRect(424, 248, 25, 25)},
+        {columns.Button5, QRect(688, 336, 75, 25)},  {columns.Button6, QRect(792, 336, 75, 25)},
+    };
+    for (const auto& [button, geometry] : buttons)
+        EXPECT_EQ(button->geometry(), geometry) << button->text().toStdString();
 
     dictionary::TMANDDF editor(*store, work.messages, &main);
     ASSERT_FALSE(editor.startupFailed());
