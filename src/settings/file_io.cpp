@@ -1,6 +1,9 @@
 #include "settings/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -23,11 +26,52 @@ std::string errorText(int error)
     throw RegistryError("Cannot write the registry file " + displayName(file) + ": " + reason);
 }
 
+std::string temporaryFilePrefix(const std::filesystem::path& file)
+{
+    return "." + file.filename().string() + ".";
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote `name` when it is one of the temporary files of the file
+// whose temporaries start with `prefix`: prefix, process id, '.', attempt, ".tmp".
+std::optional<pid_t> temporaryFileWriter(std::string_view name, std::string_view prefix)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() < prefix.size() + suffix.size())
+        return std::nullopt;
+    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || !allDigits(middle.substr(0, dot)) || !allDigits(middle.substr(dot + 1)))
+        return std::nullopt;
+    pid_t writer = 0;
+    if (std::from_chars(middle.data(), middle.data() + dot, writer).ec != std::errc())
+        return std::nullopt;
+    return writer;
+}
+
+// Removes the temporary files of `file` left by writers that died before their rename.
+// Best effort: a file that cannot be listed or removed does not stop the write.
+void removeStaleTemporaryFiles(const std::filesystem::path& file)
+{
+    const std::string prefix = temporaryFilePrefix(file);
+    std::error_code error;
+    std::filesystem::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::optional<pid_t> writer = temporaryFileWriter(entry->path().filename().native(), prefix);
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH)
+            ::unlink(entry->path().c_str());
+    }
+}
+
 // Creates a temporary file beside `file` that no one else has opened; returns its
 // descriptor and sets `name`.
 int createTemporaryFile(const std::filesystem::path& file, std::filesystem::path& name)
 {
-    const std::string prefix = "." + file.filename().string() + "." + std::to_string(::getpid()) + ".";
+    const std::string prefix = temporaryFilePrefix(file) + std::to_string(::getpid()) + ".";
     for (int attempt = 0;; ++attempt) {
         name = file.parent_path() / (prefix + std::to_string(attempt) + ".tmp");
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -102,6 +146,7 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
     if (folderError)
         failWrite(file, folderError.message());
 
+    removeStaleTemporaryFiles(file);
     std::filesystem::path temporary;
     const int fd = createTemporaryFile(file, temporary);
     if (fd < 0)
@@ -115,6 +160,8 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view b
         ok = false;
         error = errno;
     }
+    if (ok && testHookBeforeRename)
+        testHookBeforeRename();
     if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
         ok = false;
         error = errno;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
@@ -31,16 +30,6 @@ std::string crlf(std::initializer_list<std::string_view> lines)
     for (const std::string_view line : lines)
         (text += line) += "\r\n";
     return text;
-}
-
-// The folder's entries by name, to see that nothing was left behind.
-std::vector<std::string> entries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A machine file this user may not change, the way an ordinary user meets
@@ -307,7 +296,7 @@ TEST_P(UnreadableFileTest, IsLeftByteForByteAndOpeningFails)
         }
     }
     EXPECT_TRUE(TempFolder::read(machineFile) == bytes);
-    EXPECT_EQ(entries(machineFile.parent_path()), std::vector<std::string>{"HKLM.reg"});
+    EXPECT_EQ(TempFolder::entries(machineFile.parent_path()), std::vector<std::string>{"HKLM.reg"});
     EXPECT_FALSE(std::filesystem::exists(userFile));
 }
 
@@ -365,7 +354,7 @@ TEST_F(HiveFileStoreTest, AFailedWriteLeavesThePreviousFileIntactAndNoTemporaryF
 
     EXPECT_EQ(error, "Cannot write the registry file " + machineFile.string() + ": File too large");
     EXPECT_EQ(TempFolder::read(machineFile), settingsFile);
-    EXPECT_EQ(entries(machineFile.parent_path()), std::vector<std::string>{"HKLM.reg"});
+    EXPECT_EQ(TempFolder::entries(machineFile.parent_path()), std::vector<std::string>{"HKLM.reg"});
     EXPECT_EQ(key->value("ConnectStr")->text, "Provider=SQLOLEDB");
     EXPECT_EQ(key->value("WorkPath"), std::nullopt);
 }
