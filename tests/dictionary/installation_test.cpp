@@ -104,8 +104,9 @@ TEST(InstallationTest, TheFirstRefusedBatchEndsTheInstallationAndWhatCameBeforeS
         ASSERT_GE(schemaAfter.size(), schemaBefore.size());
         EXPECT_TRUE(std::equal(schemaBefore.begin(), schemaBefore.end(), schemaAfter.begin()))
             << "an object that was there before has changed";
-        if (described)
+        if (described) {
             EXPECT_EQ(database.dbfcol(), dbfcolBefore);
+        }
     }
 }
 

@@ -95,10 +95,12 @@ TEST(GeneratorTest, EveryLineEndsWithCrLfAndNothingElseIsAdded)
         EXPECT_NE(text->substr(0, 3), "\xEF\xBB\xBF");
         // Every LF follows a CR and every CR precedes an LF.
         for (std::size_t i = 0; i < text->size(); ++i) {
-            if ((*text)[i] == '\n')
+            if ((*text)[i] == '\n') {
                 ASSERT_TRUE(i > 0 && (*text)[i - 1] == '\r') << "bare LF at byte " << i;
-            if ((*text)[i] == '\r')
+            }
+            if ((*text)[i] == '\r') {
                 ASSERT_TRUE(i + 1 < text->size() && (*text)[i + 1] == '\n') << "bare CR at byte " << i;
+            }
         }
     }
     EXPECT_NE(files.page.find(cp950::fromUtf8("Text=\"客戶名稱\"")), std::string::npos);

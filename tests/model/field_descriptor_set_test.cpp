@@ -42,7 +42,7 @@ void fill(FieldDescriptorSet& set, const std::vector<std::string>& fieldNames)
 {
     int sec = 1;
     for (const auto& name : fieldNames) {
-        char buffer[8];
+        char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%04d", sec++);
         set.insertAndPost(descriptor(name, buffer));
     }
