@@ -51,6 +51,37 @@ char32_t platformDecode(unsigned char lead, unsigned char trail)
 #endif
 }
 
+// The two-byte code the platform's code page 950 conversion writes for one
+// character, or 0 when it writes none.
+uint16_t platformEncode(char32_t ch)
+{
+    unsigned char out[2];
+#ifdef _WIN32
+    if (ch > 0xFFFF)  // every two-byte code decodes to a character of the basic plane
+        return 0;
+    const wchar_t in = static_cast<wchar_t>(ch);
+    BOOL usedDefault = FALSE;
+    if (WideCharToMultiByte(950, WC_NO_BEST_FIT_CHARS, &in, 1, reinterpret_cast<char*>(out), 2, nullptr,
+                            &usedDefault) != 2 ||
+        usedDefault)
+        return 0;
+#else
+    static iconv_t cd = iconv_open("CP950", "UTF-32LE");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return 0;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char in[4] = {static_cast<char>(ch & 0xFF), static_cast<char>(ch >> 8 & 0xFF), static_cast<char>(ch >> 16 & 0xFF),
+                  static_cast<char>(ch >> 24)};
+    char* inPtr = in;
+    size_t inLeft = sizeof in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = sizeof out;
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 || outLeft != 0)
+        return 0;
+#endif
+    return static_cast<uint16_t>(out[0] << 8 | out[1]);
+}
+
 // Both directions of the two-byte part of the code page, built once from the
 // platform's conversion so that lookups cost nothing afterwards.
 struct Tables {
@@ -60,6 +91,7 @@ struct Tables {
     Tables()
     {
         encode.reserve(20000);
+        std::vector<char32_t> twoCodes;
         for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
                 if (!isTrailByte(static_cast<unsigned char>(trail)))
@@ -69,9 +101,15 @@ struct Tables {
                     continue;
                 uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
                 decode[code] = ch;
-                encode.emplace(ch, code);  // the lowest code wins where two decode alike
+                if (!encode.emplace(ch, code).second)
+                    twoCodes.push_back(ch);
             }
         }
+        // A few characters have two codes (十 is A451 and also A2CC): they encode to
+        // the one the platform writes, which is not always the lower.
+        for (char32_t ch : twoCodes)
+            if (uint16_t code = platformEncode(ch))
+                encode[ch] = code;
     }
 };
 

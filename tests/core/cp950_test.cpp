@@ -17,6 +17,34 @@ TEST(Cp950Test, ConvertsChineseBothWays)
     EXPECT_EQ(toUtf8(fromUtf8("，、")), "，、");
 }
 
+// A few characters have two codes in the code page. Each decodes from both and
+// encodes to the one Windows writes, so that text read in encodes back unchanged.
+TEST(Cp950Test, CharactersWithTwoCodesEncodeAsWindowsWritesThem)
+{
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string written;
+        std::string otherCode;
+    };
+    const Case cases[] = {
+        {"ten", "十", "\xA4\x51", "\xA2\xCC"},
+        {"thirty", "卅", "\xA4\xCA", "\xA2\xCE"},
+        {"double horizontal", "═", "\xA2\xA4", "\xF9\xF9"},
+        {"arc down and right", "╭", "\xA2\x7E", "\xF9\xFA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fromUtf8(c.utf8), c.written);
+        EXPECT_EQ(toUtf8(c.written), c.utf8);
+        EXPECT_EQ(toUtf8(c.otherCode), c.utf8);
+        EXPECT_EQ(fromUtf16(toUtf16(c.written)), c.written);
+    }
+    // A caption as typed: every character comes back as it was read.
+    const std::string date = "\xA5\xC1\xB0\xEA\xA4\x51\xA4\x47\xA6\x7E";  // 民國十二年
+    EXPECT_EQ(fromUtf8(toUtf8(date)), date);
+}
+
 TEST(Cp950Test, AsciiPassesUnchanged)
 {
     const std::string ascii = "Data Source=.\\SQLEXPRESS;\"x\"\r\n";
