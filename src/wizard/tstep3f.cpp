@@ -71,7 +71,13 @@ TSTEP3F::TSTEP3F(db::Connection& connection, Messages& messages, QWidget* parent
     onClick(Button6, messages, [this] { button6Click(); });
 }
 
-TSTEP3F::~TSTEP3F() = default;
+// The grids' models refer to WT1 and WT2, members that die before the dialog deletes
+// its children: the models go first.
+TSTEP3F::~TSTEP3F()
+{
+    delete DT1SRC;
+    delete DT2SRC;
+}
 
 void TSTEP3F::setGridColumnWidth(Column column, int width)
 {

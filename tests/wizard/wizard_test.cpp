@@ -2,6 +2,7 @@
 #include "../generator/generator_test_support.h"
 
 #include "app/data_module_x.h"
+#include "app/descriptor_table_model.h"
 #include "app/tstep1f.h"
 #include "core/cp950.h"
 #include "db/connection.h"
@@ -238,6 +239,20 @@ TEST_F(WizardTest, WhatTheColumnStepDecides)
         EXPECT_EQ(names(window->MasterDT, Column::SELECTED), c.selected);
         EXPECT_EQ(names(window->MasterDT), (std::vector<std::string>{"CUST_ID", "CUST_NAME", "PHONE", "CREDIT"}));
     }
+}
+
+// A grid's model lets go of its list when it is destroyed, so it must go while the
+// window, and the lists that are its members, are still whole.
+TEST_F(WizardTest, TheColumnStepsGridModelsGoBeforeTheirLists)
+{
+    auto step = std::make_unique<TSTEP3F>(dataModule.ADOConnect, work.messages);
+    std::vector<bool> windowWhole;
+    for (DescriptorTableModel* model : {step->DT1SRC, step->DT2SRC})
+        QObject::connect(model, &QObject::destroyed, [&windowWhole](QObject* gone) {
+            windowWhole.push_back(qobject_cast<TSTEP3F*>(gone->parent()) != nullptr);
+        });
+    step.reset();
+    EXPECT_EQ(windowWhole, (std::vector<bool>{true, true}));
 }
 
 TEST_F(WizardTest, TwelveColumnsShowLastFirstAndReachTheGeneratorInOrder)
