@@ -10,6 +10,7 @@ packages=(
   sqlite3
   fonts-wqy-microhei fonts-liberation2
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm   # sanitizer suite and libFuzzer targets; llvm-symbolizer for their reports
   mono-mcs mono-runtime libmono-system-web4.0-cil libmono-system-data4.0-cil libmono-i18n-cjk4.0-cil
 )
 
