@@ -33,8 +33,8 @@
         <asp:TextBox ID="edPART_NAME1" runat="server" Width="240px"></asp:TextBox>
         </div>
         <div>
-        <asp:Label ID="lbSPECIFICATION1" runat="server" Text="SPECIFICATION" Width="72px"></asp:Label>
-        <asp:TextBox ID="edSPECIFICATION1" runat="server" Width="320px"></asp:TextBox>
+        <asp:Label ID="lbDETAIL_TEXT1" runat="server" Text="DETAIL_TEXT" Width="72px"></asp:Label>
+        <asp:TextBox ID="edDETAIL_TEXT1" runat="server" Width="320px"></asp:TextBox>
         </div>
         <div>
         <asp:Label ID="lbOLD_NO1" runat="server" Text="OLD_NO" Width="72px"></asp:Label>
