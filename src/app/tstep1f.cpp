@@ -67,10 +67,7 @@ void TSTEP1F::buildControls()
     Edit1->setGeometry(88, 144, 257, 21);
 
     auto button = [this](const QString& caption, int left, int top) {
-        auto* b = new QPushButton(caption, this);
-        b->setGeometry(left, top, 75, 25);
-        b->setAutoDefault(false);
-        return b;
+        return makeButton(this, caption, QRect(left, top, 75, 25));
     };
     Button3 = button(QStringLiteral("版權宣告"), 7, 186);
     Button4 = button(QStringLiteral("機碼註冊"), 87, 186);

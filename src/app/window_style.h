@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPushButton>
+#include <QRect>
 #include <Qt>
 
 namespace zarira {
@@ -22,6 +24,16 @@ inline QFont designFont(int pointSize)
     font.setPointSize(pointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// A button at its designed place. Enter does not press it by itself: every command
+// of the program is a deliberate click.
+inline QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace zarira

@@ -67,10 +67,7 @@ void TMANDDF::buildControls()
     WORKMAINSRC.attach(*DBGrid1);
 
     auto button = [this](const QString& caption, int left, int top) {
-        auto* b = new QPushButton(caption, this);
-        b->setGeometry(left, top, 75, 25);
-        b->setAutoDefault(false);
-        return b;
+        return makeButton(this, caption, QRect(left, top, 75, 25));
     };
     Button1 = button(QStringLiteral("Add DD"), 241, 8);
     Button2 = button(QStringLiteral("Clear DD"), 321, 8);

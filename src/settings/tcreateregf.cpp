@@ -40,12 +40,8 @@ TCreateRegF::TCreateRegF(RegistryStore& registry, Messages& messages, QWidget* p
     Edit2->setEnabled(false);
     Edit3 = edit(88);
 
-    Button1 = new QPushButton(QStringLiteral("更新"), this);
-    Button1->setGeometry(8, 128, 75, 25);
-    Button2 = new QPushButton(QStringLiteral("放棄"), this);
-    Button2->setGeometry(592, 128, 75, 25);
-    for (auto* button : {Button1, Button2})
-        button->setAutoDefault(false);
+    Button1 = makeButton(this, QStringLiteral("更新"), QRect(8, 128, 75, 25));
+    Button2 = makeButton(this, QStringLiteral("放棄"), QRect(592, 128, 75, 25));
     onClick(Button1, messages_, [this] { button1Click(); });
     onClick(Button2, messages_, [this] { button2Click(); });
 

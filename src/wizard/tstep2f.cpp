@@ -22,12 +22,8 @@ TSTEP2F::TSTEP2F(db::Connection& connection, Messages& messages, QWidget* parent
     WORKQSRC = new QueryTableModel(WORKQ, {{"TB_NAME", QStringLiteral("資料表名稱"), true, 645}}, this);
     WORKQSRC->attach(*DBGrid1);
 
-    Button1 = new QPushButton(QStringLiteral("下一步"), this);
-    Button1->setGeometry(520, 408, 75, 25);
-    Button2 = new QPushButton(QStringLiteral("取消"), this);
-    Button2->setGeometry(608, 408, 75, 25);
-    for (auto* button : {Button1, Button2})
-        button->setAutoDefault(false);
+    Button1 = makeButton(this, QStringLiteral("下一步"), QRect(520, 408, 75, 25));
+    Button2 = makeButton(this, QStringLiteral("取消"), QRect(608, 408, 75, 25));
     onClick(Button1, messages, [this] { button1Click(); });
     onClick(Button2, messages, [this] { button2Click(); });
 

@@ -51,10 +51,7 @@ TSTEP3F::TSTEP3F(db::Connection& connection, Messages& messages, QWidget* parent
     DT2SRC->attach(*DBGrid2);
 
     auto button = [this](const QString& caption, int left, int top, int width) {
-        auto* b = new QPushButton(caption, this);
-        b->setGeometry(left, top, width, 25);
-        b->setAutoDefault(false);
-        return b;
+        return makeButton(this, caption, QRect(left, top, width, 25));
     };
     Button1 = button(QStringLiteral(">>"), 424, 80, 25);
     Button2 = button(QStringLiteral("->"), 424, 112, 25);
